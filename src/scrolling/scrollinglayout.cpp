@@ -1,0 +1,5 @@
+#include "scrollinglayout.h"
+
+#include "window.h"
+
+void attachScrollingLayout(Window &, Program &) {}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+// What a test saw of a message box it answered.
+struct SeenMessageBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Answers the next message boxes that open, in order, each with its button
+// (QMessageBox::Escape-like answers: pass QMessageBox::NoButton to press Escape).
+class MessageBoxAnswerer {
+public:
+    explicit MessageBoxAnswerer(std::initializer_list<QMessageBox::StandardButton> answers);
+    ~MessageBoxAnswerer();
+    const std::vector<SeenMessageBox> &seen() const { return m_seen; }
+    bool allAnswered() const { return m_next == m_answers.size(); }
+    // Runs before each answer, with the box still open.
+    void setInspector(std::function<void(QMessageBox &)> inspect) { m_inspect = std::move(inspect); }
+
+private:
+    void poll();
+    std::vector<QMessageBox::StandardButton> m_answers;
+    std::size_t m_next = 0;
+    std::vector<SeenMessageBox> m_seen;
+    std::unique_ptr<QTimer> m_timer;
+    std::function<void(QMessageBox &)> m_inspect;
+};
+
+// Processes events until the condition holds or the time runs out.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);

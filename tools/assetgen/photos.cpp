@@ -1,0 +1,5 @@
+#include "generators.h"
+
+void writePhotos(const QDir &) {}
+
+void writeIcon(const QDir &) {}
