@@ -233,7 +233,7 @@ Header readHeaders(const uchar *bytes, qsizetype size)
     const quint16 version = wordAt(meta + 4);
     if ((type != 1 && type != 2) || wordAt(meta + 2) != MetaHeaderWords || (version != 0x0100 && version != 0x0300))
         fail("bad metafile header");
-    header.objects = wordAt(meta + 12);
+    header.objects = wordAt(meta + 10);
     return header;
 }
 
