@@ -189,7 +189,7 @@ void play(const Record &r, ObjectTable &objects, std::vector<Command> &commands)
     switch (r.function()) {
     case SetWindowOrgFn: commands.push_back(SetWindowOrg{QPointF(r.value(1), r.value(0))}); break;
     case SetWindowExtFn: commands.push_back(SetWindowExt{windowExtent(r)}); break;
-    case SetMapMode: r.word(0); break; // the frame alone decides the mapping of a placeable file
+    case SetMapMode: break; // a placeable file is mapped by its window onto its frame
     case SetPolyFillMode: commands.push_back(SetFillRule{fillRule(r)}); break;
     case CreatePenIndirect: objects.create(pen(r)); break;
     case CreateBrushIndirect: objects.create(brush(r)); break;

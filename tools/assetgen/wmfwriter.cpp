@@ -4,6 +4,19 @@
 
 namespace {
 
+enum Function : quint16 {
+    SetPolyFillMode = 0x0106,
+    SelectObject = 0x012D,
+    SetWindowOrg = 0x020B,
+    SetWindowExt = 0x020C,
+    CreatePenIndirect = 0x02FA,
+    CreateBrushIndirect = 0x02FC,
+    PolyPolygon = 0x0538,
+};
+
+constexpr quint16 NullPenStyle = 5;
+constexpr quint16 WindingFill = 2;
+
 void append(QByteArray &out, quint16 word)
 {
     out.append(char(word & 0xFF));
@@ -35,13 +48,13 @@ void WmfWriter::record(quint16 function, const std::vector<quint16> &params)
 
 void WmfWriter::setWindow(const QRect &window)
 {
-    record(0x020B, {quint16(window.top()), quint16(window.left())});
-    record(0x020C, {quint16(window.height()), quint16(window.width())});
+    record(SetWindowOrg, {quint16(window.top()), quint16(window.left())});
+    record(SetWindowExt, {quint16(window.height()), quint16(window.width())});
 }
 
 void WmfWriter::setWindingFill()
 {
-    record(0x0106, {2});
+    record(SetPolyFillMode, {WindingFill});
 }
 
 int WmfWriter::createPen(const QColor &colour, int width)
@@ -49,13 +62,13 @@ int WmfWriter::createPen(const QColor &colour, int width)
     std::vector<quint16> params{0, quint16(width), 0};
     const auto ref = colourRef(colour);
     params.insert(params.end(), ref.begin(), ref.end());
-    record(0x02FA, params);
+    record(CreatePenIndirect, params);
     return m_objects++;
 }
 
 int WmfWriter::createNullPen()
 {
-    record(0x02FA, {5, 0, 0, 0, 0});
+    record(CreatePenIndirect, {NullPenStyle, 0, 0, 0, 0});
     return m_objects++;
 }
 
@@ -65,13 +78,13 @@ int WmfWriter::createBrush(const QColor &colour)
     const auto ref = colourRef(colour);
     params.insert(params.end(), ref.begin(), ref.end());
     params.push_back(0);
-    record(0x02FC, params);
+    record(CreateBrushIndirect, params);
     return m_objects++;
 }
 
 void WmfWriter::selectObject(int index)
 {
-    record(0x012D, {quint16(index)});
+    record(SelectObject, {quint16(index)});
 }
 
 void WmfWriter::polyPolygon(const std::vector<QPolygon> &polygons)
@@ -85,7 +98,7 @@ void WmfWriter::polyPolygon(const std::vector<QPolygon> &polygons)
             params.push_back(quint16(point.y()));
         }
     }
-    record(0x0538, params);
+    record(PolyPolygon, params);
 }
 
 QByteArray WmfWriter::finish(const QRect &frame, int unitsPerInch) const
