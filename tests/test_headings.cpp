@@ -22,8 +22,7 @@ struct Census {
 };
 
 // Counts the kinds of pixel of a heading drawn at natural size with a transparent margin around it.
-Census census(const Metafile &heading)
-{
+Census census(const Metafile &heading) {
     const QSizeF frame = heading.frameTwips() / twipsPerPixel;
     const QRect frameRect(padding, padding, qCeil(frame.width()), qCeil(frame.height()));
     QImage image(frameRect.size() + QSize(2 * padding, 2 * padding), QImage::Format_ARGB32);
@@ -57,8 +56,7 @@ Census census(const Metafile &heading)
 
 class HeadingPicture : public ::testing::TestWithParam<HeadingCase> {};
 
-TEST_P(HeadingPicture, IsBlueLetteringOverDarkRedShadowInsideItsFrame)
-{
+TEST_P(HeadingPicture, IsBlueLetteringOverDarkRedShadowInsideItsFrame) {
     const HeadingCase &row = GetParam();
     QFile file(QStringLiteral(":/pictures/%1").arg(QString::fromUtf8(row.file)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -81,22 +79,21 @@ TEST_P(HeadingPicture, IsBlueLetteringOverDarkRedShadowInsideItsFrame)
         EXPECT_EQ(count.edge, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Assets, HeadingPicture,
-    ::testing::Values(HeadingCase{"evo3-picture5.wmf", {6384, 787}, false},
-                      HeadingCase{"evo3-picture4.wmf", {3264, 787}, false},
-                      HeadingCase{"evo3-picture3.wmf", {6653, 1507}, false},
-                      HeadingCase{"evo4-picture5.wmf", {3264, 787}, true},
-                      HeadingCase{"evo4-picture4.wmf", {3264, 787}, true},
-                      HeadingCase{"evo4-picture3.wmf", {3264, 1507}, true},
-                      HeadingCase{"evo7-picture5.wmf", {4387, 787}, true},
-                      HeadingCase{"evo7-picture4.wmf", {3264, 787}, true},
-                      HeadingCase{"form4-picture3.wmf", {3264, 787}, true}),
-    [](const auto &info) {
-        std::string name = info.param.file;
-        name = name.substr(0, name.find('.'));
-        std::erase(name, '-');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Assets, HeadingPicture,
+                         ::testing::Values(HeadingCase{"evo3-picture5.wmf", {6384, 787}, false},
+                                           HeadingCase{"evo3-picture4.wmf", {3264, 787}, false},
+                                           HeadingCase{"evo3-picture3.wmf", {6653, 1507}, false},
+                                           HeadingCase{"evo4-picture5.wmf", {3264, 787}, true},
+                                           HeadingCase{"evo4-picture4.wmf", {3264, 787}, true},
+                                           HeadingCase{"evo4-picture3.wmf", {3264, 1507}, true},
+                                           HeadingCase{"evo7-picture5.wmf", {4387, 787}, true},
+                                           HeadingCase{"evo7-picture4.wmf", {3264, 787}, true},
+                                           HeadingCase{"form4-picture3.wmf", {3264, 787}, true}),
+                         [](const auto &info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace

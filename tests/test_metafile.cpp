@@ -37,28 +37,35 @@ struct Fixture {
     quint16 objects = 4;
     std::vector<quint16> records;
 
-    Fixture &record(quint16 function, std::vector<quint16> params)
-    {
+    Fixture &record(quint16 function, std::vector<quint16> params) {
         const auto size = quint32(3 + params.size());
         records.insert(records.end(), {quint16(size & 0xFFFF), quint16(size >> 16), function});
         records.insert(records.end(), params.begin(), params.end());
         return *this;
     }
-    Fixture &pen(quint32 bgr, quint16 width) { return record(CreatePen, {0, width, 0, quint16(bgr), quint16(bgr >> 16)}); }
+    Fixture &pen(quint32 bgr, quint16 width) {
+        return record(CreatePen, {0, width, 0, quint16(bgr), quint16(bgr >> 16)});
+    }
     Fixture &brush(quint32 bgr) { return record(CreateBrush, {0, quint16(bgr), quint16(bgr >> 16), 0}); }
     Fixture &select(quint16 index) { return record(SelectObject, {index}); }
-    Fixture &polygon(std::vector<QPoint> points)
-    {
+    Fixture &polygon(std::vector<QPoint> points) {
         std::vector<quint16> params{quint16(points.size())};
         for (QPoint p : points)
             params.insert(params.end(), {quint16(p.x()), quint16(p.y())});
         return record(Polygon, params);
     }
 
-    QByteArray bytes() const
-    {
-        std::vector<quint16> words{0xCDD7, 0x9AC6, 0, quint16(box.left()), quint16(box.top()),
-                                   quint16(box.left() + box.width()), quint16(box.top() + box.height()), inch, 0, 0};
+    QByteArray bytes() const {
+        std::vector<quint16> words{0xCDD7,
+                                   0x9AC6,
+                                   0,
+                                   quint16(box.left()),
+                                   quint16(box.top()),
+                                   quint16(box.left() + box.width()),
+                                   quint16(box.top() + box.height()),
+                                   inch,
+                                   0,
+                                   0};
         quint16 checksum = 0;
         for (quint16 w : words)
             checksum ^= w;
@@ -74,23 +81,20 @@ struct Fixture {
     }
 };
 
-void putWord(QByteArray &data, qsizetype offset, quint16 value)
-{
+void putWord(QByteArray &data, qsizetype offset, quint16 value) {
     data[offset] = char(value & 0xFF);
     data[offset + 1] = char(value >> 8);
 }
 
 // Parses from a buffer of exactly the data's size, so a read past its end is a heap overflow
 // that the address sanitizer reports.
-Metafile parseExact(const QByteArray &data)
-{
+Metafile parseExact(const QByteArray &data) {
     auto buffer = std::make_unique<char[]>(std::max<qsizetype>(data.size(), 1));
     std::copy(data.begin(), data.end(), buffer.get());
     return Metafile::parse(QByteArray::fromRawData(buffer.get(), data.size()));
 }
 
-QImage render(const QByteArray &data, QSize size, const QRectF &target)
-{
+QImage render(const QByteArray &data, QSize size, const QRectF &target) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -98,8 +102,7 @@ QImage render(const QByteArray &data, QSize size, const QRectF &target)
     return image;
 }
 
-QImage render(const Fixture &fixture)
-{
+QImage render(const Fixture &fixture) {
     return render(fixture.bytes(), QSize(100, 100), QRectF(0, 0, 100, 100));
 }
 
@@ -109,8 +112,7 @@ constexpr QRgb green = 0xFF00FF00;
 constexpr quint32 redBgr = 0x0000FF;
 constexpr quint32 greenBgr = 0x00FF00;
 
-TEST(MetafileDrawing, FillsPolygonWithBrushAndOutlinesItWithPen)
-{
+TEST(MetafileDrawing, FillsPolygonWithBrushAndOutlinesItWithPen) {
     Fixture f;
     f.pen(greenBgr, 8).brush(redBgr).select(0).select(1).polygon({{20, 20}, {80, 20}, {80, 80}, {20, 80}});
     const QImage image = render(f);
@@ -121,16 +123,17 @@ TEST(MetafileDrawing, FillsPolygonWithBrushAndOutlinesItWithPen)
     EXPECT_EQ(image.pixel(50, 90), white);
 }
 
-TEST(MetafileDrawing, SkipsUnknownRecordsAndReusesTheLowestFreeObjectSlot)
-{
+TEST(MetafileDrawing, SkipsUnknownRecordsAndReusesTheLowestFreeObjectSlot) {
     Fixture f;
     f.record(SetBkColor, {0x1234, 0x0056}).pen(0, 0).brush(redBgr).record(DeleteObject, {0}).brush(greenBgr);
-    f.record(CreatePen, {5, 0, 0, 0, 0}).select(2).select(0).polygon({{10, 10}, {90, 10}, {90, 90}, {10, 90}});
+    f.record(CreatePen, {5, 0, 0, 0, 0})
+        .select(2)
+        .select(0)
+        .polygon({{10, 10}, {90, 10}, {90, 90}, {10, 90}});
     EXPECT_EQ(render(f).pixel(50, 50), green);
 }
 
-TEST(MetafileDrawing, DrawsEllipseInsideItsRectangleAndRectangleToItsCorners)
-{
+TEST(MetafileDrawing, DrawsEllipseInsideItsRectangleAndRectangleToItsCorners) {
     Fixture f;
     f.record(CreatePen, {5, 0, 0, 0, 0}).brush(redBgr).select(0).select(1);
     f.record(Ellipse, {50, 100, 0, 0}).record(Rectangle, {100, 60, 60, 0});
@@ -141,8 +144,7 @@ TEST(MetafileDrawing, DrawsEllipseInsideItsRectangleAndRectangleToItsCorners)
     EXPECT_EQ(image.pixel(80, 80), white);
 }
 
-TEST(MetafileDrawing, MapsWindowOriginAndExtentOntoTarget)
-{
+TEST(MetafileDrawing, MapsWindowOriginAndExtentOntoTarget) {
     Fixture f;
     f.box = QRect(0, 0, 2000, 1000);
     f.record(SetWindowOrg, {100, 200}).record(SetWindowExt, {200, 400});
@@ -157,8 +159,7 @@ TEST(MetafileDrawing, MapsWindowOriginAndExtentOntoTarget)
     EXPECT_EQ(image.pixel(85, 72), white);
 }
 
-TEST(MetafileDrawing, WithoutWindowRecordsTheBoundingBoxFillsTheTarget)
-{
+TEST(MetafileDrawing, WithoutWindowRecordsTheBoundingBoxFillsTheTarget) {
     Fixture f;
     f.box = QRect(-50, 100, 200, 400);
     f.record(CreatePen, {5, 0, 0, 0, 0}).brush(redBgr).select(0).select(1);
@@ -169,8 +170,7 @@ TEST(MetafileDrawing, WithoutWindowRecordsTheBoundingBoxFillsTheTarget)
     EXPECT_EQ(image.pixel(50, 52), white);
 }
 
-TEST(MetafileFrame, IsTheBoundingBoxInTwips)
-{
+TEST(MetafileFrame, IsTheBoundingBoxInTwips) {
     Fixture f;
     f.box = QRect(10, 20, 360, 180);
     f.inch = 720;
@@ -185,10 +185,13 @@ struct FillCase {
 
 class MetafileFillMode : public ::testing::TestWithParam<FillCase> {};
 
-TEST_P(MetafileFillMode, DecidesWhetherTheInnerRingOfAPolyPolygonIsAHole)
-{
+TEST_P(MetafileFillMode, DecidesWhetherTheInnerRingOfAPolyPolygonIsAHole) {
     Fixture f;
-    f.record(CreatePen, {5, 0, 0, 0, 0}).brush(redBgr).select(0).select(1).record(SetPolyFillMode, {GetParam().mode});
+    f.record(CreatePen, {5, 0, 0, 0, 0})
+        .brush(redBgr)
+        .select(0)
+        .select(1)
+        .record(SetPolyFillMode, {GetParam().mode});
     // Two rings wound the same way: only the even-odd rule leaves the inner one empty.
     f.record(PolyPolygon, {2, 4, 4, 10, 10, 90, 10, 90, 90, 10, 90, 30, 30, 70, 30, 70, 70, 30, 70});
     const QImage image = render(f);
@@ -201,15 +204,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, MetafileFillMode,
                          ::testing::Values(FillCase{"Alternate", 1, white}, FillCase{"Winding", 2, red}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-QByteArray drawing()
-{
+QByteArray drawing() {
     Fixture f;
     f.pen(greenBgr, 2).brush(redBgr).select(0).select(1).polygon({{20, 20}, {80, 20}, {50, 80}});
     return f.bytes();
 }
 
-QByteArray withRecords(std::function<void(Fixture &)> add)
-{
+QByteArray withRecords(std::function<void(Fixture &)> add) {
     Fixture f;
     add(f);
     return f.bytes();
@@ -222,8 +223,7 @@ struct MalformedCase {
 
 class MetafileMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
-TEST_P(MetafileMalformed, IsRejectedAsInvalidPicture)
-{
+TEST_P(MetafileMalformed, IsRejectedAsInvalidPicture) {
     try {
         parseExact(GetParam().make());
         FAIL() << "accepted";
@@ -234,29 +234,85 @@ TEST_P(MetafileMalformed, IsRejectedAsInvalidPicture)
 
 const MalformedCase malformedCases[] = {
     {"Empty", [] { return QByteArray(); }},
-    {"WrongKey", [] { QByteArray d = drawing(); d[0] = 0; return d; }},
-    {"BadChecksum", [] { QByteArray d = drawing(); d[ChecksumOffset] = char(d[ChecksumOffset] ^ 1); return d; }},
+    {"WrongKey",
+     [] {
+         QByteArray d = drawing();
+         d[0] = 0;
+         return d;
+     }},
+    {"BadChecksum",
+     [] {
+         QByteArray d = drawing();
+         d[ChecksumOffset] = char(d[ChecksumOffset] ^ 1);
+         return d;
+     }},
     {"PlaceableHeaderCut", [] { return drawing().left(18); }},
     {"MetaHeaderCut", [] { return drawing().left(RecordsOffset - 2); }},
-    {"BadMetaHeaderSize", [] { QByteArray d = drawing(); putWord(d, 24, 12); return d; }},
-    {"ZeroUnitsPerInch", [] { Fixture f; f.inch = 0; return f.bytes(); }},
-    {"EmptyFrame", [] { Fixture f; f.box.setWidth(0); return f.bytes(); }},
+    {"BadMetaHeaderSize",
+     [] {
+         QByteArray d = drawing();
+         putWord(d, 24, 12);
+         return d;
+     }},
+    {"ZeroUnitsPerInch",
+     [] {
+         Fixture f;
+         f.inch = 0;
+         return f.bytes();
+     }},
+    {"EmptyFrame",
+     [] {
+         Fixture f;
+         f.box.setWidth(0);
+         return f.bytes();
+     }},
     {"NoEndRecord", [] { return drawing().chopped(6); }},
     {"RecordHeaderCut", [] { return drawing().chopped(2); }},
-    {"RecordBelowThreeWords", [] { QByteArray d = drawing(); putWord(d, RecordsOffset, 2); return d; }},
-    {"RecordRunsPastData", [] { QByteArray d = drawing(); putWord(d, RecordsOffset, 200); return d; }},
-    {"RecordSizeHighWord", [] { QByteArray d = drawing(); putWord(d, RecordsOffset + 2, 1); return d; }},
-    {"PolygonCountPastRecord", [] { return withRecords([](Fixture &f) { f.record(Polygon, {3, 0, 0, 10, 0}); }); }},
-    {"PolygonCountNegative", [] { return withRecords([](Fixture &f) { f.record(Polygon, {0xFFFF, 0, 0}); }); }},
+    {"RecordBelowThreeWords",
+     [] {
+         QByteArray d = drawing();
+         putWord(d, RecordsOffset, 2);
+         return d;
+     }},
+    {"RecordRunsPastData",
+     [] {
+         QByteArray d = drawing();
+         putWord(d, RecordsOffset, 200);
+         return d;
+     }},
+    {"RecordSizeHighWord",
+     [] {
+         QByteArray d = drawing();
+         putWord(d, RecordsOffset + 2, 1);
+         return d;
+     }},
+    {"PolygonCountPastRecord",
+     [] { return withRecords([](Fixture &f) {
+              f.record(Polygon, {3, 0, 0, 10, 0});
+          }); }},
+    {"PolygonCountNegative",
+     [] { return withRecords([](Fixture &f) {
+              f.record(Polygon, {0xFFFF, 0, 0});
+          }); }},
     {"PolygonWithoutCount", [] { return withRecords([](Fixture &f) { f.record(Polygon, {}); }); }},
     {"PolyPolygonCountsPastRecord",
-     [] { return withRecords([](Fixture &f) { f.record(PolyPolygon, {2, 3, 0xFFFF, 0, 0, 1, 1, 2, 2}); }); }},
-    {"PolyPolygonRingsPastRecord", [] { return withRecords([](Fixture &f) { f.record(PolyPolygon, {9, 1, 1}); }); }},
-    {"PenRecordCut", [] { return withRecords([](Fixture &f) { f.record(CreatePen, {0, 1, 0}); }); }},
-    {"RectangleCut", [] { return withRecords([](Fixture &f) { f.record(Rectangle, {10, 10, 0}); }); }},
+     [] { return withRecords([](Fixture &f) {
+              f.record(PolyPolygon, {2, 3, 0xFFFF, 0, 0, 1, 1, 2, 2});
+          }); }},
+    {"PolyPolygonRingsPastRecord",
+     [] { return withRecords([](Fixture &f) {
+              f.record(PolyPolygon, {9, 1, 1});
+          }); }},
+    {"PenRecordCut", [] { return withRecords([](Fixture &f) {
+                              f.record(CreatePen, {0, 1, 0});
+                          }); }},
+    {"RectangleCut", [] { return withRecords([](Fixture &f) {
+                              f.record(Rectangle, {10, 10, 0});
+                          }); }},
     {"SelectPastTable", [] { return withRecords([](Fixture &f) { f.pen(0, 1).select(4); }); }},
     {"SelectEmptySlot", [] { return withRecords([](Fixture &f) { f.pen(0, 1).select(1); }); }},
-    {"SelectDeleted", [] { return withRecords([](Fixture &f) { f.pen(0, 1).record(DeleteObject, {0}).select(0); }); }},
+    {"SelectDeleted",
+     [] { return withRecords([](Fixture &f) { f.pen(0, 1).record(DeleteObject, {0}).select(0); }); }},
     {"DeletePastTable", [] { return withRecords([](Fixture &f) { f.record(DeleteObject, {4}); }); }},
     {"MoreObjectsThanDeclared",
      [] {
@@ -265,15 +321,16 @@ const MalformedCase malformedCases[] = {
          f.pen(0, 1).brush(0);
          return f.bytes();
      }},
-    {"ZeroWindowExtent", [] { return withRecords([](Fixture &f) { f.record(SetWindowExt, {0, 100}); }); }},
+    {"ZeroWindowExtent", [] { return withRecords([](Fixture &f) {
+                                  f.record(SetWindowExt, {0, 100});
+                              }); }},
     {"UnknownFillMode", [] { return withRecords([](Fixture &f) { f.record(SetPolyFillMode, {3}); }); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MetafileMalformed, ::testing::ValuesIn(malformedCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(MetafileMalformed, EveryTruncationOfAGoodFileIsRejected)
-{
+TEST(MetafileMalformed, EveryTruncationOfAGoodFileIsRejected) {
     const QByteArray good = drawing();
     ASSERT_NO_THROW(parseExact(good));
     for (qsizetype length = 0; length < good.size(); ++length)

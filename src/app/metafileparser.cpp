@@ -30,12 +30,13 @@ enum Function : quint16 {
     PolyPolygon = 0x0538,
 };
 
-[[noreturn]] void fail(const char *what)
-{
+[[noreturn]] void fail(const char *what) {
     throw RuntimeError::invalidPicture(QString::fromUtf8(what));
 }
 
-quint16 wordAt(const uchar *bytes) { return quint16(bytes[0] | (bytes[1] << 8)); }
+quint16 wordAt(const uchar *bytes) {
+    return quint16(bytes[0] | (bytes[1] << 8));
+}
 
 // The parameter words of one record; every read is checked against the record's own size.
 class Record {
@@ -44,8 +45,7 @@ public:
         : m_function(function), m_params(params), m_words(words) {}
     quint16 function() const { return m_function; }
     qint64 words() const { return m_words; }
-    quint16 word(qint64 i) const
-    {
+    quint16 word(qint64 i) const {
         if (i < 0 || i >= m_words)
             fail("record too short for its parameters");
         return wordAt(m_params + 2 * i);
@@ -53,8 +53,7 @@ public:
     qint16 value(qint64 i) const { return qint16(word(i)); }
     quint32 dword(qint64 i) const { return word(i) | (quint32(word(i + 1)) << 16); }
     QPointF point(qint64 i) const { return QPointF(value(i), value(i + 1)); }
-    void need(qint64 words) const
-    {
+    void need(qint64 words) const {
         if (words > m_words)
             fail("count larger than its record");
     }
@@ -65,13 +64,11 @@ private:
     qint64 m_words;
 };
 
-QColor colour(quint32 colorRef)
-{
+QColor colour(quint32 colorRef) {
     return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
 }
 
-QPolygonF points(const Record &r, qint64 first, qint64 count)
-{
+QPolygonF points(const Record &r, qint64 first, qint64 count) {
     QPolygonF polygon;
     polygon.reserve(count);
     for (qint64 i = 0; i < count; ++i)
@@ -79,8 +76,7 @@ QPolygonF points(const Record &r, qint64 first, qint64 count)
     return polygon;
 }
 
-QPolygonF pointList(const Record &r)
-{
+QPolygonF pointList(const Record &r) {
     const qint16 count = r.value(0);
     if (count < 0)
         fail("negative point count");
@@ -88,8 +84,7 @@ QPolygonF pointList(const Record &r)
     return points(r, 1, count);
 }
 
-QPainterPath polyPolygon(const Record &r)
-{
+QPainterPath polyPolygon(const Record &r) {
     const qint64 polygons = r.word(0);
     r.need(1 + polygons);
     qint64 total = 0;
@@ -108,13 +103,11 @@ QPainterPath polyPolygon(const Record &r)
 }
 
 // GDI stores rectangles bottom, right, top, left.
-QRectF rectangle(const Record &r)
-{
+QRectF rectangle(const Record &r) {
     return QRectF(QPointF(r.value(3), r.value(2)), QPointF(r.value(1), r.value(0))).normalized();
 }
 
-QPen pen(const Record &r)
-{
+QPen pen(const Record &r) {
     constexpr quint16 NullStyle = 5;
     if ((r.word(0) & 0x0F) == NullStyle)
         return QPen(Qt::NoPen);
@@ -124,8 +117,7 @@ QPen pen(const Record &r)
     return pen;
 }
 
-QBrush brush(const Record &r)
-{
+QBrush brush(const Record &r) {
     constexpr quint16 NullStyle = 1;
     if (r.word(0) == NullStyle)
         return QBrush(Qt::NoBrush);
@@ -138,8 +130,7 @@ using Object = std::variant<QPen, QBrush>;
 class ObjectTable {
 public:
     explicit ObjectTable(quint16 size) : m_slots(size) {}
-    void create(Object object)
-    {
+    void create(Object object) {
         for (auto &slot : m_slots) {
             if (!slot) {
                 slot = std::move(object);
@@ -148,16 +139,14 @@ public:
         }
         fail("more objects than the header declares");
     }
-    Command select(quint16 index) const
-    {
+    Command select(quint16 index) const {
         if (index >= m_slots.size() || !m_slots[index])
             fail("object index out of range");
         if (const auto *pen = std::get_if<QPen>(&*m_slots[index]))
             return SelectPen{*pen};
         return SelectBrush{std::get<QBrush>(*m_slots[index])};
     }
-    void remove(quint16 index)
-    {
+    void remove(quint16 index) {
         if (index >= m_slots.size())
             fail("object index out of range");
         m_slots[index].reset();
@@ -167,40 +156,66 @@ private:
     std::vector<std::optional<Object>> m_slots;
 };
 
-QSizeF windowExtent(const Record &r)
-{
+QSizeF windowExtent(const Record &r) {
     const QSizeF extent(r.value(1), r.value(0));
     if (extent.width() == 0 || extent.height() == 0)
         fail("zero window extent");
     return extent;
 }
 
-Qt::FillRule fillRule(const Record &r)
-{
+Qt::FillRule fillRule(const Record &r) {
     switch (r.word(0)) {
-    case 1: return Qt::OddEvenFill;
-    case 2: return Qt::WindingFill;
-    default: fail("unknown polygon fill mode");
+    case 1:
+        return Qt::OddEvenFill;
+    case 2:
+        return Qt::WindingFill;
+    default:
+        fail("unknown polygon fill mode");
     }
 }
 
-void play(const Record &r, ObjectTable &objects, std::vector<Command> &commands)
-{
+void play(const Record &r, ObjectTable &objects, std::vector<Command> &commands) {
     switch (r.function()) {
-    case SetWindowOrgFn: commands.push_back(SetWindowOrg{QPointF(r.value(1), r.value(0))}); break;
-    case SetWindowExtFn: commands.push_back(SetWindowExt{windowExtent(r)}); break;
-    case SetMapMode: break; // a placeable file is mapped by its window onto its frame
-    case SetPolyFillMode: commands.push_back(SetFillRule{fillRule(r)}); break;
-    case CreatePenIndirect: objects.create(pen(r)); break;
-    case CreateBrushIndirect: objects.create(brush(r)); break;
-    case SelectObject: commands.push_back(objects.select(r.word(0))); break;
-    case DeleteObject: objects.remove(r.word(0)); break;
-    case Polygon: commands.push_back(DrawPolygon{pointList(r)}); break;
-    case Polyline: commands.push_back(DrawPolyline{pointList(r)}); break;
-    case PolyPolygon: commands.push_back(DrawPolyPolygon{polyPolygon(r)}); break;
-    case Rectangle: commands.push_back(DrawRectangle{rectangle(r)}); break;
-    case Ellipse: commands.push_back(DrawEllipse{rectangle(r)}); break;
-    default: break; // records this player does not draw are skipped by their size
+    case SetWindowOrgFn:
+        commands.push_back(SetWindowOrg{QPointF(r.value(1), r.value(0))});
+        break;
+    case SetWindowExtFn:
+        commands.push_back(SetWindowExt{windowExtent(r)});
+        break;
+    case SetMapMode:
+        break; // a placeable file is mapped by its window onto its frame
+    case SetPolyFillMode:
+        commands.push_back(SetFillRule{fillRule(r)});
+        break;
+    case CreatePenIndirect:
+        objects.create(pen(r));
+        break;
+    case CreateBrushIndirect:
+        objects.create(brush(r));
+        break;
+    case SelectObject:
+        commands.push_back(objects.select(r.word(0)));
+        break;
+    case DeleteObject:
+        objects.remove(r.word(0));
+        break;
+    case Polygon:
+        commands.push_back(DrawPolygon{pointList(r)});
+        break;
+    case Polyline:
+        commands.push_back(DrawPolyline{pointList(r)});
+        break;
+    case PolyPolygon:
+        commands.push_back(DrawPolyPolygon{polyPolygon(r)});
+        break;
+    case Rectangle:
+        commands.push_back(DrawRectangle{rectangle(r)});
+        break;
+    case Ellipse:
+        commands.push_back(DrawEllipse{rectangle(r)});
+        break;
+    default:
+        break; // records this player does not draw are skipped by their size
     }
 }
 
@@ -209,8 +224,7 @@ struct Header {
     quint16 objects = 0;
 };
 
-Header readHeaders(const uchar *bytes, qsizetype size)
-{
+Header readHeaders(const uchar *bytes, qsizetype size) {
     if (size < PlaceableHeaderBytes + 2 * MetaHeaderWords)
         fail("truncated header");
     if ((wordAt(bytes) | (quint32(wordAt(bytes + 2)) << 16)) != PlaceableKey)
@@ -231,7 +245,8 @@ Header readHeaders(const uchar *bytes, qsizetype size)
     const uchar *meta = bytes + PlaceableHeaderBytes;
     const quint16 type = wordAt(meta);
     const quint16 version = wordAt(meta + 4);
-    if ((type != 1 && type != 2) || wordAt(meta + 2) != MetaHeaderWords || (version != 0x0100 && version != 0x0300))
+    if ((type != 1 && type != 2) || wordAt(meta + 2) != MetaHeaderWords ||
+        (version != 0x0100 && version != 0x0300))
         fail("bad metafile header");
     header.objects = wordAt(meta + 10);
     return header;
@@ -239,8 +254,7 @@ Header readHeaders(const uchar *bytes, qsizetype size)
 
 } // namespace
 
-Drawing parseDrawing(const QByteArray &data)
-{
+Drawing parseDrawing(const QByteArray &data) {
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
     Header header = readHeaders(bytes, data.size());
     ObjectTable objects(header.objects);
