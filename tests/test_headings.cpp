@@ -22,7 +22,8 @@ struct Census {
 };
 
 // Counts the kinds of pixel of a heading drawn at natural size with a transparent margin around it.
-Census census(const Metafile &heading) {
+Census census(const Metafile &heading)
+{
     const QSizeF frame = heading.frameTwips() / twipsPerPixel;
     const QRect frameRect(padding, padding, qCeil(frame.width()), qCeil(frame.height()));
     QImage image(frameRect.size() + QSize(2 * padding, 2 * padding), QImage::Format_ARGB32);
@@ -56,7 +57,8 @@ Census census(const Metafile &heading) {
 
 class HeadingPicture : public ::testing::TestWithParam<HeadingCase> {};
 
-TEST_P(HeadingPicture, IsBlueLetteringOverDarkRedShadowInsideItsFrame) {
+TEST_P(HeadingPicture, IsBlueLetteringOverDarkRedShadowInsideItsFrame)
+{
     const HeadingCase &row = GetParam();
     QFile file(QStringLiteral(":/pictures/%1").arg(QString::fromUtf8(row.file)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

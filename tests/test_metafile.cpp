@@ -37,25 +37,29 @@ struct Fixture {
     quint16 objects = 4;
     std::vector<quint16> records;
 
-    Fixture &record(quint16 function, std::vector<quint16> params) {
+    Fixture &record(quint16 function, std::vector<quint16> params)
+    {
         const auto size = quint32(3 + params.size());
         records.insert(records.end(), {quint16(size & 0xFFFF), quint16(size >> 16), function});
         records.insert(records.end(), params.begin(), params.end());
         return *this;
     }
-    Fixture &pen(quint32 bgr, quint16 width) {
+    Fixture &pen(quint32 bgr, quint16 width)
+    {
         return record(CreatePen, {0, width, 0, quint16(bgr), quint16(bgr >> 16)});
     }
     Fixture &brush(quint32 bgr) { return record(CreateBrush, {0, quint16(bgr), quint16(bgr >> 16), 0}); }
     Fixture &select(quint16 index) { return record(SelectObject, {index}); }
-    Fixture &polygon(std::vector<QPoint> points) {
+    Fixture &polygon(std::vector<QPoint> points)
+    {
         std::vector<quint16> params{quint16(points.size())};
         for (QPoint p : points)
             params.insert(params.end(), {quint16(p.x()), quint16(p.y())});
         return record(Polygon, params);
     }
 
-    QByteArray bytes() const {
+    QByteArray bytes() const
+    {
         std::vector<quint16> words{0xCDD7,
                                    0x9AC6,
                                    0,
@@ -81,20 +85,23 @@ struct Fixture {
     }
 };
 
-void putWord(QByteArray &data, qsizetype offset, quint16 value) {
+void putWord(QByteArray &data, qsizetype offset, quint16 value)
+{
     data[offset] = char(value & 0xFF);
     data[offset + 1] = char(value >> 8);
 }
 
 // Parses from a buffer of exactly the data's size, so a read past its end is a heap overflow
 // that the address sanitizer reports.
-Metafile parseExact(const QByteArray &data) {
+Metafile parseExact(const QByteArray &data)
+{
     auto buffer = std::make_unique<char[]>(std::max<qsizetype>(data.size(), 1));
     std::copy(data.begin(), data.end(), buffer.get());
     return Metafile::parse(QByteArray::fromRawData(buffer.get(), data.size()));
 }
 
-QImage render(const QByteArray &data, QSize size, const QRectF &target) {
+QImage render(const QByteArray &data, QSize size, const QRectF &target)
+{
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -102,7 +109,8 @@ QImage render(const QByteArray &data, QSize size, const QRectF &target) {
     return image;
 }
 
-QImage render(const Fixture &fixture) {
+QImage render(const Fixture &fixture)
+{
     return render(fixture.bytes(), QSize(100, 100), QRectF(0, 0, 100, 100));
 }
 
@@ -112,7 +120,8 @@ constexpr QRgb green = 0xFF00FF00;
 constexpr quint32 redBgr = 0x0000FF;
 constexpr quint32 greenBgr = 0x00FF00;
 
-TEST(MetafileDrawing, FillsPolygonWithBrushAndOutlinesItWithPen) {
+TEST(MetafileDrawing, FillsPolygonWithBrushAndOutlinesItWithPen)
+{
     Fixture f;
     f.pen(greenBgr, 8).brush(redBgr).select(0).select(1).polygon({{20, 20}, {80, 20}, {80, 80}, {20, 80}});
     const QImage image = render(f);
@@ -123,7 +132,8 @@ TEST(MetafileDrawing, FillsPolygonWithBrushAndOutlinesItWithPen) {
     EXPECT_EQ(image.pixel(50, 90), white);
 }
 
-TEST(MetafileDrawing, SkipsUnknownRecordsAndReusesTheLowestFreeObjectSlot) {
+TEST(MetafileDrawing, SkipsUnknownRecordsAndReusesTheLowestFreeObjectSlot)
+{
     Fixture f;
     f.record(SetBkColor, {0x1234, 0x0056}).pen(0, 0).brush(redBgr).record(DeleteObject, {0}).brush(greenBgr);
     f.record(CreatePen, {5, 0, 0, 0, 0})
@@ -133,7 +143,8 @@ TEST(MetafileDrawing, SkipsUnknownRecordsAndReusesTheLowestFreeObjectSlot) {
     EXPECT_EQ(render(f).pixel(50, 50), green);
 }
 
-TEST(MetafileDrawing, DrawsEllipseInsideItsRectangleAndRectangleToItsCorners) {
+TEST(MetafileDrawing, DrawsEllipseInsideItsRectangleAndRectangleToItsCorners)
+{
     Fixture f;
     f.record(CreatePen, {5, 0, 0, 0, 0}).brush(redBgr).select(0).select(1);
     f.record(Ellipse, {50, 100, 0, 0}).record(Rectangle, {100, 60, 60, 0});
@@ -144,7 +155,8 @@ TEST(MetafileDrawing, DrawsEllipseInsideItsRectangleAndRectangleToItsCorners) {
     EXPECT_EQ(image.pixel(80, 80), white);
 }
 
-TEST(MetafileDrawing, MapsWindowOriginAndExtentOntoTarget) {
+TEST(MetafileDrawing, MapsWindowOriginAndExtentOntoTarget)
+{
     Fixture f;
     f.box = QRect(0, 0, 2000, 1000);
     f.record(SetWindowOrg, {100, 200}).record(SetWindowExt, {200, 400});
@@ -159,7 +171,8 @@ TEST(MetafileDrawing, MapsWindowOriginAndExtentOntoTarget) {
     EXPECT_EQ(image.pixel(85, 72), white);
 }
 
-TEST(MetafileDrawing, WithoutWindowRecordsTheBoundingBoxFillsTheTarget) {
+TEST(MetafileDrawing, WithoutWindowRecordsTheBoundingBoxFillsTheTarget)
+{
     Fixture f;
     f.box = QRect(-50, 100, 200, 400);
     f.record(CreatePen, {5, 0, 0, 0, 0}).brush(redBgr).select(0).select(1);
@@ -170,7 +183,8 @@ TEST(MetafileDrawing, WithoutWindowRecordsTheBoundingBoxFillsTheTarget) {
     EXPECT_EQ(image.pixel(50, 52), white);
 }
 
-TEST(MetafileFrame, IsTheBoundingBoxInTwips) {
+TEST(MetafileFrame, IsTheBoundingBoxInTwips)
+{
     Fixture f;
     f.box = QRect(10, 20, 360, 180);
     f.inch = 720;
@@ -185,7 +199,8 @@ struct FillCase {
 
 class MetafileFillMode : public ::testing::TestWithParam<FillCase> {};
 
-TEST_P(MetafileFillMode, DecidesWhetherTheInnerRingOfAPolyPolygonIsAHole) {
+TEST_P(MetafileFillMode, DecidesWhetherTheInnerRingOfAPolyPolygonIsAHole)
+{
     Fixture f;
     f.record(CreatePen, {5, 0, 0, 0, 0})
         .brush(redBgr)
@@ -204,13 +219,15 @@ INSTANTIATE_TEST_SUITE_P(Modes, MetafileFillMode,
                          ::testing::Values(FillCase{"Alternate", 1, white}, FillCase{"Winding", 2, red}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-QByteArray drawing() {
+QByteArray drawing()
+{
     Fixture f;
     f.pen(greenBgr, 2).brush(redBgr).select(0).select(1).polygon({{20, 20}, {80, 20}, {50, 80}});
     return f.bytes();
 }
 
-QByteArray withRecords(std::function<void(Fixture &)> add) {
+QByteArray withRecords(std::function<void(Fixture &)> add)
+{
     Fixture f;
     add(f);
     return f.bytes();
@@ -223,7 +240,8 @@ struct MalformedCase {
 
 class MetafileMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
-TEST_P(MetafileMalformed, IsRejectedAsInvalidPicture) {
+TEST_P(MetafileMalformed, IsRejectedAsInvalidPicture)
+{
     try {
         parseExact(GetParam().make());
         FAIL() << "accepted";
@@ -330,7 +348,8 @@ const MalformedCase malformedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Inputs, MetafileMalformed, ::testing::ValuesIn(malformedCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(MetafileMalformed, EveryTruncationOfAGoodFileIsRejected) {
+TEST(MetafileMalformed, EveryTruncationOfAGoodFileIsRejected)
+{
     const QByteArray good = drawing();
     ASSERT_NO_THROW(parseExact(good));
     for (qsizetype length = 0; length < good.size(); ++length)

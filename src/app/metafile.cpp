@@ -19,7 +19,8 @@ struct Playback {
     QSizeF extent;
     Qt::FillRule fillRule = Qt::OddEvenFill;
 
-    void mapWindow() {
+    void mapWindow()
+    {
         QTransform window;
         window.translate(target.x(), target.y());
         window.scale(target.width() / extent.width(), target.height() / extent.height());
@@ -27,11 +28,13 @@ struct Playback {
         painter.setTransform(window * base);
     }
 
-    void operator()(const metafile::SetWindowOrg &c) {
+    void operator()(const metafile::SetWindowOrg &c)
+    {
         origin = c.origin;
         mapWindow();
     }
-    void operator()(const metafile::SetWindowExt &c) {
+    void operator()(const metafile::SetWindowExt &c)
+    {
         extent = c.extent;
         mapWindow();
     }
@@ -42,7 +45,8 @@ struct Playback {
     void operator()(const metafile::DrawPolyline &c) { painter.drawPolyline(c.points); }
     void operator()(const metafile::DrawRectangle &c) { painter.drawRect(c.rect); }
     void operator()(const metafile::DrawEllipse &c) { painter.drawEllipse(c.rect); }
-    void operator()(const metafile::DrawPolyPolygon &c) {
+    void operator()(const metafile::DrawPolyPolygon &c)
+    {
         QPainterPath path = c.outlines;
         path.setFillRule(fillRule);
         painter.drawPath(path);
@@ -56,15 +60,18 @@ Metafile::~Metafile() = default;
 Metafile::Metafile(Metafile &&) noexcept = default;
 Metafile &Metafile::operator=(Metafile &&) noexcept = default;
 
-Metafile Metafile::parse(const QByteArray &data) {
+Metafile Metafile::parse(const QByteArray &data)
+{
     return Metafile(std::make_unique<Data>(Data{metafile::parseDrawing(data)}));
 }
 
-QSizeF Metafile::frameTwips() const {
+QSizeF Metafile::frameTwips() const
+{
     return d->drawing.bounds.size() * 1440.0 / d->drawing.unitsPerInch;
 }
 
-void Metafile::draw(QPainter &painter, const QRectF &target) const {
+void Metafile::draw(QPainter &painter, const QRectF &target) const
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // A new device context draws with a thin black pen and a white brush.

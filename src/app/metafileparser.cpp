@@ -30,11 +30,13 @@ enum Function : quint16 {
     PolyPolygon = 0x0538,
 };
 
-[[noreturn]] void fail(const char *what) {
+[[noreturn]] void fail(const char *what)
+{
     throw RuntimeError::invalidPicture(QString::fromUtf8(what));
 }
 
-quint16 wordAt(const uchar *bytes) {
+quint16 wordAt(const uchar *bytes)
+{
     return quint16(bytes[0] | (bytes[1] << 8));
 }
 
@@ -42,10 +44,13 @@ quint16 wordAt(const uchar *bytes) {
 class Record {
 public:
     Record(quint16 function, const uchar *params, qint64 words)
-        : m_function(function), m_params(params), m_words(words) {}
+        : m_function(function), m_params(params), m_words(words)
+    {
+    }
     quint16 function() const { return m_function; }
     qint64 words() const { return m_words; }
-    quint16 word(qint64 i) const {
+    quint16 word(qint64 i) const
+    {
         if (i < 0 || i >= m_words)
             fail("record too short for its parameters");
         return wordAt(m_params + 2 * i);
@@ -53,7 +58,8 @@ public:
     qint16 value(qint64 i) const { return qint16(word(i)); }
     quint32 dword(qint64 i) const { return word(i) | (quint32(word(i + 1)) << 16); }
     QPointF point(qint64 i) const { return QPointF(value(i), value(i + 1)); }
-    void need(qint64 words) const {
+    void need(qint64 words) const
+    {
         if (words > m_words)
             fail("count larger than its record");
     }
@@ -64,11 +70,13 @@ private:
     qint64 m_words;
 };
 
-QColor colour(quint32 colorRef) {
+QColor colour(quint32 colorRef)
+{
     return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
 }
 
-QPolygonF points(const Record &r, qint64 first, qint64 count) {
+QPolygonF points(const Record &r, qint64 first, qint64 count)
+{
     QPolygonF polygon;
     polygon.reserve(count);
     for (qint64 i = 0; i < count; ++i)
@@ -76,7 +84,8 @@ QPolygonF points(const Record &r, qint64 first, qint64 count) {
     return polygon;
 }
 
-QPolygonF pointList(const Record &r) {
+QPolygonF pointList(const Record &r)
+{
     const qint16 count = r.value(0);
     if (count < 0)
         fail("negative point count");
@@ -84,7 +93,8 @@ QPolygonF pointList(const Record &r) {
     return points(r, 1, count);
 }
 
-QPainterPath polyPolygon(const Record &r) {
+QPainterPath polyPolygon(const Record &r)
+{
     const qint64 polygons = r.word(0);
     r.need(1 + polygons);
     qint64 total = 0;
@@ -103,11 +113,13 @@ QPainterPath polyPolygon(const Record &r) {
 }
 
 // GDI stores rectangles bottom, right, top, left.
-QRectF rectangle(const Record &r) {
+QRectF rectangle(const Record &r)
+{
     return QRectF(QPointF(r.value(3), r.value(2)), QPointF(r.value(1), r.value(0))).normalized();
 }
 
-QPen pen(const Record &r) {
+QPen pen(const Record &r)
+{
     constexpr quint16 NullStyle = 5;
     if ((r.word(0) & 0x0F) == NullStyle)
         return QPen(Qt::NoPen);
@@ -117,7 +129,8 @@ QPen pen(const Record &r) {
     return pen;
 }
 
-QBrush brush(const Record &r) {
+QBrush brush(const Record &r)
+{
     constexpr quint16 NullStyle = 1;
     if (r.word(0) == NullStyle)
         return QBrush(Qt::NoBrush);
@@ -130,7 +143,8 @@ using Object = std::variant<QPen, QBrush>;
 class ObjectTable {
 public:
     explicit ObjectTable(quint16 size) : m_slots(size) {}
-    void create(Object object) {
+    void create(Object object)
+    {
         for (auto &slot : m_slots) {
             if (!slot) {
                 slot = std::move(object);
@@ -139,14 +153,16 @@ public:
         }
         fail("more objects than the header declares");
     }
-    Command select(quint16 index) const {
+    Command select(quint16 index) const
+    {
         if (index >= m_slots.size() || !m_slots[index])
             fail("object index out of range");
         if (const auto *pen = std::get_if<QPen>(&*m_slots[index]))
             return SelectPen{*pen};
         return SelectBrush{std::get<QBrush>(*m_slots[index])};
     }
-    void remove(quint16 index) {
+    void remove(quint16 index)
+    {
         if (index >= m_slots.size())
             fail("object index out of range");
         m_slots[index].reset();
@@ -156,14 +172,16 @@ private:
     std::vector<std::optional<Object>> m_slots;
 };
 
-QSizeF windowExtent(const Record &r) {
+QSizeF windowExtent(const Record &r)
+{
     const QSizeF extent(r.value(1), r.value(0));
     if (extent.width() == 0 || extent.height() == 0)
         fail("zero window extent");
     return extent;
 }
 
-Qt::FillRule fillRule(const Record &r) {
+Qt::FillRule fillRule(const Record &r)
+{
     switch (r.word(0)) {
     case 1:
         return Qt::OddEvenFill;
@@ -174,7 +192,8 @@ Qt::FillRule fillRule(const Record &r) {
     }
 }
 
-void play(const Record &r, ObjectTable &objects, std::vector<Command> &commands) {
+void play(const Record &r, ObjectTable &objects, std::vector<Command> &commands)
+{
     switch (r.function()) {
     case SetWindowOrgFn:
         commands.push_back(SetWindowOrg{QPointF(r.value(1), r.value(0))});
@@ -224,7 +243,8 @@ struct Header {
     quint16 objects = 0;
 };
 
-Header readHeaders(const uchar *bytes, qsizetype size) {
+Header readHeaders(const uchar *bytes, qsizetype size)
+{
     if (size < PlaceableHeaderBytes + 2 * MetaHeaderWords)
         fail("truncated header");
     if ((wordAt(bytes) | (quint32(wordAt(bytes + 2)) << 16)) != PlaceableKey)
@@ -254,7 +274,8 @@ Header readHeaders(const uchar *bytes, qsizetype size) {
 
 } // namespace
 
-Drawing parseDrawing(const QByteArray &data) {
+Drawing parseDrawing(const QByteArray &data)
+{
     const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
     Header header = readHeaders(bytes, data.size());
     ObjectTable objects(header.objects);

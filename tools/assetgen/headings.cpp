@@ -48,7 +48,8 @@ constexpr int edgeWidth = 15;
 
 // The lettering fills the frame less a margin and the shadow's offset: every run is as tall
 // as the room and stretched or narrowed to its own width.
-QPainterPath lettering(const Heading &heading, int shadow) {
+QPainterPath lettering(const Heading &heading, int shadow)
+{
     QFont kai(QStringLiteral("cwTeXKai"));
     kai.setPixelSize(1000);
     // A substituted face would silently change every heading.
@@ -79,7 +80,8 @@ QPainterPath lettering(const Heading &heading, int shadow) {
     return letters;
 }
 
-std::vector<QPolygon> outlines(const QPainterPath &path, QPoint offset) {
+std::vector<QPolygon> outlines(const QPainterPath &path, QPoint offset)
+{
     std::vector<QPolygon> polygons;
     for (const QPolygonF &subpath : path.toSubpathPolygons()) {
         QPolygon polygon;
@@ -94,7 +96,8 @@ std::vector<QPolygon> outlines(const QPainterPath &path, QPoint offset) {
     return polygons;
 }
 
-QByteArray headingFile(const Heading &heading) {
+QByteArray headingFile(const Heading &heading)
+{
     const int shadow = heading.frame.height() > 1000 ? 75 : 45;
     const QPainterPath letters = lettering(heading, shadow);
     const QRect frame(QPoint(0, 0), heading.frame);
@@ -116,7 +119,8 @@ QByteArray headingFile(const Heading &heading) {
 
 } // namespace
 
-void writeHeadings(const QDir &pictures) {
+void writeHeadings(const QDir &pictures)
+{
     for (const Heading &heading : headings) {
         QFile file(pictures.filePath(QString::fromUtf8(heading.file)));
         if (!file.open(QIODevice::WriteOnly) || file.write(headingFile(heading)) < 0)

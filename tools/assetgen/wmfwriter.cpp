@@ -17,23 +17,27 @@ enum Function : quint16 {
 constexpr quint16 NullPenStyle = 5;
 constexpr quint16 WindingFill = 2;
 
-void append(QByteArray &out, quint16 word) {
+void append(QByteArray &out, quint16 word)
+{
     out.append(char(word & 0xFF));
     out.append(char(word >> 8));
 }
 
-void appendDword(QByteArray &out, quint32 value) {
+void appendDword(QByteArray &out, quint32 value)
+{
     append(out, quint16(value & 0xFFFF));
     append(out, quint16(value >> 16));
 }
 
-std::vector<quint16> colourRef(const QColor &colour) {
+std::vector<quint16> colourRef(const QColor &colour)
+{
     return {quint16(colour.red() | (colour.green() << 8)), quint16(colour.blue())};
 }
 
 } // namespace
 
-void WmfWriter::record(quint16 function, const std::vector<quint16> &params) {
+void WmfWriter::record(quint16 function, const std::vector<quint16> &params)
+{
     const auto words = quint32(3 + params.size());
     m_largestRecord = std::max(m_largestRecord, words);
     m_records.push_back(quint16(words & 0xFFFF));
@@ -42,16 +46,19 @@ void WmfWriter::record(quint16 function, const std::vector<quint16> &params) {
     m_records.insert(m_records.end(), params.begin(), params.end());
 }
 
-void WmfWriter::setWindow(const QRect &window) {
+void WmfWriter::setWindow(const QRect &window)
+{
     record(SetWindowOrg, {quint16(window.top()), quint16(window.left())});
     record(SetWindowExt, {quint16(window.height()), quint16(window.width())});
 }
 
-void WmfWriter::setWindingFill() {
+void WmfWriter::setWindingFill()
+{
     record(SetPolyFillMode, {WindingFill});
 }
 
-int WmfWriter::createPen(const QColor &colour, int width) {
+int WmfWriter::createPen(const QColor &colour, int width)
+{
     std::vector<quint16> params{0, quint16(width), 0};
     const auto ref = colourRef(colour);
     params.insert(params.end(), ref.begin(), ref.end());
@@ -59,12 +66,14 @@ int WmfWriter::createPen(const QColor &colour, int width) {
     return m_objects++;
 }
 
-int WmfWriter::createNullPen() {
+int WmfWriter::createNullPen()
+{
     record(CreatePenIndirect, {NullPenStyle, 0, 0, 0, 0});
     return m_objects++;
 }
 
-int WmfWriter::createBrush(const QColor &colour) {
+int WmfWriter::createBrush(const QColor &colour)
+{
     std::vector<quint16> params{0};
     const auto ref = colourRef(colour);
     params.insert(params.end(), ref.begin(), ref.end());
@@ -73,11 +82,13 @@ int WmfWriter::createBrush(const QColor &colour) {
     return m_objects++;
 }
 
-void WmfWriter::selectObject(int index) {
+void WmfWriter::selectObject(int index)
+{
     record(SelectObject, {quint16(index)});
 }
 
-void WmfWriter::polyPolygon(const std::vector<QPolygon> &polygons) {
+void WmfWriter::polyPolygon(const std::vector<QPolygon> &polygons)
+{
     std::vector<quint16> params{quint16(polygons.size())};
     for (const QPolygon &polygon : polygons)
         params.push_back(quint16(polygon.size()));
@@ -90,7 +101,8 @@ void WmfWriter::polyPolygon(const std::vector<QPolygon> &polygons) {
     record(PolyPolygon, params);
 }
 
-QByteArray WmfWriter::finish(const QRect &frame, int unitsPerInch) const {
+QByteArray WmfWriter::finish(const QRect &frame, int unitsPerInch) const
+{
     const std::vector<quint16> placeable{0xCDD7,
                                          0x9AC6,
                                          0,
