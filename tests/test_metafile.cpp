@@ -27,7 +27,8 @@ enum : quint16 {
     PolyPolygon = 0x0538,
 };
 
-constexpr qsizetype ChecksumOffset = 20;
+constexpr qsizetype BoundsRightOffset = 10;
+constexpr qsizetype MetaHeaderSizeOffset = 24;
 constexpr qsizetype RecordsOffset = 40;
 
 // Builds a small placeable metafile word by word, headers filled in as a writer would.
@@ -226,16 +227,35 @@ QByteArray drawing()
     return f.bytes();
 }
 
-QByteArray withRecords(std::function<void(Fixture &)> add)
+using Maker = std::function<QByteArray()>;
+
+// The good drawing with one word overwritten; header words keep their old checksum.
+Maker patch(qsizetype offset, quint16 value)
 {
-    Fixture f;
-    add(f);
-    return f.bytes();
+    return [=] {
+        QByteArray data = drawing();
+        putWord(data, offset, value);
+        return data;
+    };
+}
+
+Maker change(std::function<void(Fixture &)> edit)
+{
+    return [=] {
+        Fixture f;
+        edit(f);
+        return f.bytes();
+    };
+}
+
+Maker withRecord(quint16 function, std::vector<quint16> params)
+{
+    return change([=](Fixture &f) { f.record(function, params); });
 }
 
 struct MalformedCase {
     const char *name;
-    std::function<QByteArray()> make;
+    Maker make;
 };
 
 class MetafileMalformed : public ::testing::TestWithParam<MalformedCase> {};
@@ -252,97 +272,35 @@ TEST_P(MetafileMalformed, IsRejectedAsInvalidPicture)
 
 const MalformedCase malformedCases[] = {
     {"Empty", [] { return QByteArray(); }},
-    {"WrongKey",
-     [] {
-         QByteArray d = drawing();
-         d[0] = 0;
-         return d;
-     }},
-    {"BadChecksum",
-     [] {
-         QByteArray d = drawing();
-         d[ChecksumOffset] = char(d[ChecksumOffset] ^ 1);
-         return d;
-     }},
+    {"WrongKey", patch(0, 0)},
+    {"BadChecksum", patch(BoundsRightOffset, 99)},
     {"PlaceableHeaderCut", [] { return drawing().left(18); }},
     {"MetaHeaderCut", [] { return drawing().left(RecordsOffset - 2); }},
-    {"BadMetaHeaderSize",
-     [] {
-         QByteArray d = drawing();
-         putWord(d, 24, 12);
-         return d;
-     }},
-    {"ZeroUnitsPerInch",
-     [] {
-         Fixture f;
-         f.inch = 0;
-         return f.bytes();
-     }},
-    {"EmptyFrame",
-     [] {
-         Fixture f;
-         f.box.setWidth(0);
-         return f.bytes();
-     }},
+    {"BadMetaHeaderSize", patch(MetaHeaderSizeOffset, 12)},
+    {"ZeroUnitsPerInch", change([](Fixture &f) { f.inch = 0; })},
+    {"EmptyFrame", change([](Fixture &f) { f.box.setWidth(0); })},
     {"NoEndRecord", [] { return drawing().chopped(6); }},
-    {"RecordHeaderCut", [] { return drawing().chopped(2); }},
-    {"RecordBelowThreeWords",
-     [] {
-         QByteArray d = drawing();
-         putWord(d, RecordsOffset, 2);
-         return d;
-     }},
-    {"RecordRunsPastData",
-     [] {
-         QByteArray d = drawing();
-         putWord(d, RecordsOffset, 200);
-         return d;
-     }},
-    {"RecordSizeHighWord",
-     [] {
-         QByteArray d = drawing();
-         putWord(d, RecordsOffset + 2, 1);
-         return d;
-     }},
-    {"PolygonCountPastRecord",
-     [] { return withRecords([](Fixture &f) {
-              f.record(Polygon, {3, 0, 0, 10, 0});
-          }); }},
-    {"PolygonCountNegative",
-     [] { return withRecords([](Fixture &f) {
-              f.record(Polygon, {0xFFFF, 0, 0});
-          }); }},
-    {"PolygonWithoutCount", [] { return withRecords([](Fixture &f) { f.record(Polygon, {}); }); }},
-    {"PolyPolygonCountsPastRecord",
-     [] { return withRecords([](Fixture &f) {
-              f.record(PolyPolygon, {2, 3, 0xFFFF, 0, 0, 1, 1, 2, 2});
-          }); }},
-    {"PolyPolygonRingsPastRecord",
-     [] { return withRecords([](Fixture &f) {
-              f.record(PolyPolygon, {9, 1, 1});
-          }); }},
-    {"PenRecordCut", [] { return withRecords([](Fixture &f) {
-                              f.record(CreatePen, {0, 1, 0});
-                          }); }},
-    {"RectangleCut", [] { return withRecords([](Fixture &f) {
-                              f.record(Rectangle, {10, 10, 0});
-                          }); }},
-    {"SelectPastTable", [] { return withRecords([](Fixture &f) { f.pen(0, 1).select(4); }); }},
-    {"SelectEmptySlot", [] { return withRecords([](Fixture &f) { f.pen(0, 1).select(1); }); }},
-    {"SelectDeleted",
-     [] { return withRecords([](Fixture &f) { f.pen(0, 1).record(DeleteObject, {0}).select(0); }); }},
-    {"DeletePastTable", [] { return withRecords([](Fixture &f) { f.record(DeleteObject, {4}); }); }},
-    {"MoreObjectsThanDeclared",
-     [] {
-         Fixture f;
+    {"EndRecordCut", [] { return drawing().chopped(2); }},
+    {"RecordBelowThreeWords", patch(RecordsOffset, 2)},
+    {"RecordRunsPastData", patch(RecordsOffset, 200)},
+    {"RecordSizeHighWord", patch(RecordsOffset + 2, 1)},
+    {"PolygonCountPastRecord", withRecord(Polygon, {3, 0, 0, 10, 0})},
+    {"PolygonCountNegative", withRecord(Polygon, {0xFFFF, 0, 0})},
+    {"PolygonWithoutCount", withRecord(Polygon, {})},
+    {"PolyPolygonPointsPastRecord", withRecord(PolyPolygon, {2, 3, 0xFFFF, 0, 0, 1, 1, 2, 2})},
+    {"PolyPolygonCountsPastRecord", withRecord(PolyPolygon, {9, 1, 1})},
+    {"PenRecordCut", withRecord(CreatePen, {0, 1, 0})},
+    {"RectangleCut", withRecord(Rectangle, {10, 10, 0})},
+    {"ZeroWindowExtent", withRecord(SetWindowExt, {0, 100})},
+    {"UnknownFillMode", withRecord(SetPolyFillMode, {3})},
+    {"DeletePastTable", withRecord(DeleteObject, {4})},
+    {"SelectPastTable", change([](Fixture &f) { f.pen(0, 1).select(4); })},
+    {"SelectEmptySlot", change([](Fixture &f) { f.pen(0, 1).select(1); })},
+    {"SelectDeleted", change([](Fixture &f) { f.pen(0, 1).record(DeleteObject, {0}).select(0); })},
+    {"MoreObjectsThanDeclared", change([](Fixture &f) {
          f.objects = 1;
          f.pen(0, 1).brush(0);
-         return f.bytes();
-     }},
-    {"ZeroWindowExtent", [] { return withRecords([](Fixture &f) {
-                                  f.record(SetWindowExt, {0, 100});
-                              }); }},
-    {"UnknownFillMode", [] { return withRecords([](Fixture &f) { f.record(SetPolyFillMode, {3}); }); }},
+     })},
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MetafileMalformed, ::testing::ValuesIn(malformedCases),
