@@ -1,0 +1,88 @@
+#include "figures.h"
+#include "pages.h"
+#include "plainwindow.h"
+
+#include <QElapsedTimer>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+constexpr double StartupTarget = 1.3;
+constexpr double MemoryFactor = 1.5;
+
+struct ProcessRun {
+    double wallNs = 0;
+    long peakKilobytes = 0;
+};
+
+// Starts a program, waits for its end and reads its peak resident memory from the kernel.
+ProcessRun runProcess(const char *path, const char *argument = nullptr)
+{
+    std::vector<char *> argv{const_cast<char *>(path)};
+    if (argument)
+        argv.push_back(const_cast<char *>(argument));
+    argv.push_back(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path, nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error(std::string("cannot start ") + path);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(std::string(path) + " did not end cleanly");
+    return {static_cast<double>(clock.nsecsElapsed()), usage.ru_maxrss};
+}
+
+long medianPeak(const Settings &settings, const char *path, const char *argument)
+{
+    std::vector<long> peaks;
+    for (int i = 0; i < std::max(1, settings.processes.samples / 3); ++i)
+        peaks.push_back(runProcess(path, argument).peakKilobytes);
+    std::sort(peaks.begin(), peaks.end());
+    return peaks[peaks.size() / 2];
+}
+
+QString megabytes(double bytes)
+{
+    return QStringLiteral("%1 MiB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+qint64 programPictureBytes()
+{
+    std::vector<const WindowDescription *> descriptions;
+    for (const WindowKind &kind : allWindowKinds())
+        descriptions.push_back(&kind.description);
+    return PlainPictures(descriptions).programPictureBytes();
+}
+
+} // namespace
+
+void addProcessFigures(const Settings &settings, Table &table)
+{
+    const auto wall = [](const char *path) { return [path] { return runProcess(path).wallNs; }; };
+    const auto [startup, plainStartup] = measurePair(settings.processes, wall(STARTUP_PROGRAM), wall(PLAIN_PROGRAM));
+    const double ratio = startup.median / plainStartup.median;
+    table.add({QStringLiteral("5 start-up to the menu shown"), QStringLiteral("whole process, offscreen"),
+               describe(startup), describe(plainStartup), ratioText(ratio), QStringLiteral("≤ 1.3"),
+               ratio <= StartupTarget});
+
+    const double peak = 1024.0 * medianPeak(settings, STARTUP_PROGRAM, "--open-all");
+    const double plainPeak = 1024.0 * medianPeak(settings, PLAIN_PROGRAM, nullptr);
+    const double pictures = static_cast<double>(programPictureBytes());
+    const double allowed = MemoryFactor * plainPeak + pictures;
+    table.add({QStringLiteral("6 peak resident memory"),
+               QStringLiteral("every window opened once; pictures %1").arg(megabytes(pictures)), megabytes(peak),
+               megabytes(plainPeak), ratioText(peak / plainPeak),
+               QStringLiteral("≤ 1.5 × baseline + pictures = %1").arg(megabytes(allowed)), peak <= allowed});
+}

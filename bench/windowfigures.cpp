@@ -1,0 +1,83 @@
+#include "figures.h"
+#include "firstpaint.h"
+#include "mainmenu.h"
+#include "navigation.h"
+#include "pages.h"
+#include "plainwindow.h"
+#include "runtimeerror.h"
+#include "scrollinglayout.h"
+#include "window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace {
+
+void bindMenuWithoutWelcome(Window &menu, Program &program)
+{
+    mainMenuKind().bind(menu, program);
+    menu.setLoadHandler({});
+}
+
+constexpr double WindowTarget = 1.5;
+
+} // namespace
+
+std::vector<WindowKind> benchKinds()
+{
+    std::vector<WindowKind> kinds;
+    for (const WindowKind &kind : allWindowKinds()) {
+        const bool menu = QString::fromUtf8(kind.description.name) == QString::fromUtf8(Program::StartWindow);
+        kinds.push_back({kind.description, menu ? bindMenuWithoutWelcome : kind.bind});
+    }
+    return kinds;
+}
+
+bool isScrollingPage(const WindowKind &kind)
+{
+    return kind.bind == attachScrollingLayout;
+}
+
+void addWindowFigures(const Settings &settings, Table &table)
+{
+    const std::vector<WindowKind> kinds = benchKinds();
+    std::vector<const WindowDescription *> descriptions;
+    for (const WindowKind &kind : kinds)
+        descriptions.push_back(&kind.description);
+    const PlainPictures pictures(descriptions);
+
+    for (const WindowKind &kind : kinds) {
+        const QString name = QString::fromUtf8(kind.description.name);
+        // A fresh program each time, so the window is built from its description, bound,
+        // loaded and shown for the first time; the program's teardown is not timed.
+        const TimedCall program = [&] {
+            auto fresh = std::make_unique<Program>(kinds, navigationButtons());
+            fresh->setEndHandler([] {});
+            QElapsedTimer clock;
+            clock.start();
+            Window &window = fresh->window(name);
+            showAndWaitForPaint(window, [&] { window.showWindow(); });
+            return static_cast<double>(clock.nsecsElapsed());
+        };
+        const TimedCall plain = [&] {
+            QElapsedTimer clock;
+            clock.start();
+            std::unique_ptr<QWidget> window = buildPlainWindow(kind.description, pictures);
+            showAndWaitForPaint(*window, [&] { window->show(); });
+            const double elapsed = static_cast<double>(clock.nsecsElapsed());
+            return elapsed;
+        };
+        const QString subject = QStringLiteral("%1 (%2 controls)").arg(name).arg(kind.description.controls.size());
+        try {
+            const auto [measured, baseline] = measurePair(settings.windows, program, plain);
+            const double ratio = measured.median / baseline.median;
+            table.add({QStringLiteral("1 build and first show"), subject, describe(measured), describe(baseline),
+                       ratioText(ratio), QStringLiteral("≤ 1.5"), ratio <= WindowTarget});
+        } catch (const RuntimeError &error) {
+            table.add({QStringLiteral("1 build and first show"), subject,
+                       QStringLiteral("not built: %1").arg(error.message()), {}, {}, {}, false});
+        }
+    }
+}
