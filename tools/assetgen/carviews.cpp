@@ -1,0 +1,139 @@
+#include "carparts.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
+
+namespace {
+const QPolygonF UnitSquare({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)});
+constexpr double HalfWidth = 20;
+
+// Seen head-on at eye level the bonnet shows as a thin band; the face reaches almost to the belt line.
+double faceTop(const Profile &pr)
+{
+    return pr.cowl.y() - 1.6;
+}
+
+void mapUnitSquare(QPainter &p, const QPolygonF &quad)
+{
+    QTransform t;
+    QTransform::quadToQuad(UnitSquare, quad, t);
+    p.setTransform(t, true);
+}
+
+QPolygonF quadOf(QPointF topLeft, QPointF topRight, QPointF bottomRight, QPointF bottomLeft)
+{
+    return QPolygonF({topLeft, topRight, bottomRight, bottomLeft});
+}
+
+void drawFrontGreenhouse(QPainter &p, const Profile &pr, const CarLook &car)
+{
+    const double belt = pr.cowl.y(), roof = pr.roofFront.y();
+    if (pr.open) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(34, 30, 28));
+        for (double x : {-9.0, 4.0})
+            p.drawRoundedRect(QRectF(at(x, belt + 5), at(x + 5, belt - 0.5)), 1.5, 1.5);
+        p.setPen(QPen(QColor(28, 28, 32), 0.35));
+        p.setBrush(QColor(160, 180, 200, 110));
+        p.drawPolygon(QPolygonF({at(-16, belt), at(-13.5, roof), at(13.5, roof), at(16, belt)}));
+        return;
+    }
+    QPainterPath house;
+    house.moveTo(at(-17.5, belt));
+    house.lineTo(at(-13, roof - 0.6));
+    house.quadTo(at(0, roof + 0.6), at(13, roof - 0.6));
+    house.lineTo(at(17.5, belt));
+    house.closeSubpath();
+    p.setPen(QPen(car.paint.darker(260), 0.25));
+    p.setBrush(pr.softTop ? QBrush(QColor(24, 24, 26)) : QBrush(paintGradient(car.paint, roof + 2, belt - 6)));
+    p.drawPath(house);
+    const QPolygonF glass({at(-15.8, belt + 0.6), at(-12, roof - 1.4), at(12, roof - 1.4), at(15.8, belt + 0.6)});
+    p.setPen(QPen(QColor(20, 20, 24), 0.4));
+    p.setBrush(glassGradient(roof, belt));
+    p.drawPolygon(glass);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 24, 150));
+    for (double x : {-10.5, 4.5})
+        p.drawRoundedRect(QRectF(at(x, belt + 6.5), at(x + 6, belt + 2.5)), 1.5, 1.5);
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawPolygon(QPolygonF({at(-6, roof - 1.4), at(-1, roof - 1.4), at(-9, belt + 0.6), at(-14, belt + 0.6)}));
+}
+
+void drawFrontWing(QPainter &p, const Profile &pr, const CarLook &car)
+{
+    if (!car.rearWing)
+        return;
+    const double h = wingHeight(pr, car);
+    p.setPen(QPen(QColor(20, 20, 22), 0.2));
+    p.setBrush(car.tallWing ? QColor(38, 38, 42) : car.paint.darker(115));
+    p.drawRect(QRectF(at(-18.5, h + 1.2), at(18.5, h)));
+    p.drawRect(QRectF(at(-19, h + 2.2), at(-18.2, h - 1)));
+    p.drawRect(QRectF(at(18.2, h + 2.2), at(19, h - 1)));
+}
+
+void drawFrontBody(QPainter &p, const Profile &pr, const CarLook &car)
+{
+    const double belt = pr.cowl.y(), nose = pr.noseHeight;
+    QPainterPath body;
+    body.moveTo(at(-19, SillHeight));
+    body.quadTo(at(-20.6, SillHeight), at(-20.6, 9));
+    body.quadTo(at(-20.8, belt - 1), at(-18.6, belt));
+    body.lineTo(at(18.6, belt));
+    body.quadTo(at(20.8, belt - 1), at(20.6, 9));
+    body.quadTo(at(20.6, SillHeight), at(19, SillHeight));
+    body.closeSubpath();
+    p.setPen(QPen(car.paint.darker(260), 0.25));
+    p.setBrush(paintGradient(car.paint, belt + 4, SillHeight - 2));
+    p.drawPath(body);
+    p.save();
+    p.setClipPath(body);
+    QLinearGradient round(at(-21, 0), at(21, 0));
+    round.setColorAt(0, QColor(0, 0, 0, 110));
+    round.setColorAt(0.18, QColor(0, 0, 0, 0));
+    round.setColorAt(0.82, QColor(0, 0, 0, 0));
+    round.setColorAt(1, QColor(0, 0, 0, 120));
+    p.fillRect(QRectF(at(-21, belt + 1), at(21, 0)), round);
+    QLinearGradient hood(at(0, belt), at(0, faceTop(pr)));
+    hood.setColorAt(0, car.paint.lighter(170));
+    hood.setColorAt(1, car.paint.lighter(105));
+    p.fillRect(QRectF(at(-21, belt), at(21, faceTop(pr))), hood);
+    p.fillRect(QRectF(at(-21, 6.5), at(21, 0)), QColor(0, 0, 0, 60));
+    p.restore();
+    for (int side : {-1, 1}) {
+        p.setBrush(car.paint.darker(120));
+        p.setPen(QPen(car.paint.darker(220), 0.2));
+        p.drawPolygon(QPolygonF({at(side * 18, belt + 0.3), at(side * 21.2, belt + 0.9), at(side * 21.2, belt + 2.7),
+                                 at(side * 18.4, belt + 2.4)}));
+    }
+}
+} // namespace
+
+void drawCarFront(QPainter &p, QPointF groundCentre, double width, const CarLook &car)
+{
+    const Profile pr = profileOf(car.body);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(groundCentre);
+    p.scale(width / (2 * HalfWidth), width / (2 * HalfWidth));
+    drawGroundShadow(p, at(0, 0.3), 25, 3.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(18, 18, 20));
+    for (double x : {-19.5, 14.5})
+        p.drawRoundedRect(QRectF(at(x, 9), at(x + 5, 0)), 1.2, 1.2);
+    drawFrontWing(p, pr, car);
+    drawFrontGreenhouse(p, pr, car);
+    drawFrontBody(p, pr, car);
+    p.save();
+    mapUnitSquare(p, quadOf(at(-19.4, faceTop(pr)), at(19.4, faceTop(pr)), at(19.4, SillHeight + 0.3),
+                            at(-19.4, SillHeight + 0.3)));
+    drawFace(p, car);
+    p.restore();
+    if (car.lampsLit) {
+        const QTransform t = p.transform();
+        p.resetTransform();
+        for (double x : {-14.5, 14.5})
+            drawLampGlow(p, t.map(at(x, faceTop(pr) - 2.6)), 4.5 * t.m11());
+    }
+    p.restore();
+}
