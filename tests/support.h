@@ -39,3 +39,8 @@ private:
 
 // Processes events until the condition holds or the time runs out.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+class Program;
+
+// The real program with all its window kinds, started: the welcome box answered, the menu shown.
+std::unique_ptr<Program> startProgram();
