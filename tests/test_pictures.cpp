@@ -21,13 +21,11 @@ struct PictureCase {
     int minColours;   // fewer distinct colours than this means a blank or broken drawing
 };
 
-void PrintTo(const PictureCase &c, std::ostream *os)
-{
+void PrintTo(const PictureCase &c, std::ostream *os) {
     *os << c.resource;
 }
 
-QByteArray resourceBytes(const char *path)
-{
+QByteArray resourceBytes(const char *path) {
     QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -43,8 +41,7 @@ public:
     bool overrun() const { return m_overrun; }
 
 private:
-    quint32 read(qsizetype at, int bytes, bool bigEndian) const
-    {
+    quint32 read(qsizetype at, int bytes, bool bigEndian) const {
         if (at < 0 || at + bytes > m_data.size()) {
             m_overrun = true;
             return 0;
@@ -67,8 +64,7 @@ struct JpegFrame {
 };
 
 // The first start-of-frame segment: SOF0 for a baseline JPEG, SOF2 for a progressive one.
-std::optional<JpegFrame> firstFrame(const QByteArray &data)
-{
+std::optional<JpegFrame> firstFrame(const QByteArray &data) {
     const Fields f(data);
     if (f.be(0, 2) != 0xFFD8)
         return std::nullopt;
@@ -81,7 +77,8 @@ std::optional<JpegFrame> firstFrame(const QByteArray &data)
             ++at;
             continue;
         }
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (isFrame) {
             const JpegFrame frame{marker, int(f.be(at + 7, 2)), int(f.be(at + 5, 2))};
             return f.overrun() ? std::nullopt : std::optional(frame);
@@ -91,13 +88,11 @@ std::optional<JpegFrame> firstFrame(const QByteArray &data)
     return std::nullopt;
 }
 
-int rowBytes(int width, int bitsPerPixel)
-{
+int rowBytes(int width, int bitsPerPixel) {
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
-int distinctColours(const QImage &image)
-{
+int distinctColours(const QImage &image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -107,8 +102,7 @@ int distinctColours(const QImage &image)
 
 class PictureTest : public testing::TestWithParam<PictureCase> {};
 
-TEST_P(PictureTest, FileHasItsFormatAndSize)
-{
+TEST_P(PictureTest, FileHasItsFormatAndSize) {
     const PictureCase &c = GetParam();
     const QByteArray data = resourceBytes(c.resource);
     ASSERT_FALSE(data.isEmpty()) << "missing resource";
@@ -136,8 +130,7 @@ TEST_P(PictureTest, FileHasItsFormatAndSize)
     }
 }
 
-TEST_P(PictureTest, DecodesToADrawingOfItsSize)
-{
+TEST_P(PictureTest, DecodesToADrawingOfItsSize) {
     const PictureCase &c = GetParam();
     const QImage image(QString::fromUtf8(c.resource));
     ASSERT_FALSE(image.isNull());
@@ -173,8 +166,7 @@ struct IconCase {
     int bitsPerPixel;
 };
 
-void PrintTo(const IconCase &c, std::ostream *os)
-{
+void PrintTo(const IconCase &c, std::ostream *os) {
     *os << c.name;
 }
 
@@ -186,8 +178,7 @@ protected:
     const Fields fields{data};
 };
 
-TEST(IconFile, DirectoryListsThreeImages)
-{
+TEST(IconFile, DirectoryListsThreeImages) {
     const QByteArray data = resourceBytes(IconResource);
     const Fields f(data);
     EXPECT_EQ(f.le(0, 2), 0u);
@@ -197,8 +188,7 @@ TEST(IconFile, DirectoryListsThreeImages)
     EXPECT_EQ(reader.imageCount(), 3);
 }
 
-TEST_P(IconTest, ImageHasItsSizeDepthAndMasks)
-{
+TEST_P(IconTest, ImageHasItsSizeDepthAndMasks) {
     const IconCase &c = GetParam();
     const Fields &f = fields;
     const qsizetype entry = 6 + 16 * c.index;

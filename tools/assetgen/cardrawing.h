@@ -25,6 +25,8 @@ struct CarLook {
 void drawCarSide(QPainter &painter, QPointF frontGround, double length, const CarLook &car);
 // Head-on view; the point is the ground below the middle of the car, width is the car's width.
 void drawCarFront(QPainter &painter, QPointF groundCentre, double width, const CarLook &car);
+// In the three-quarter view the ground line under the car's near side rises to the right at this slope.
+constexpr double ThreeQuarterGroundSlope = -0.07 / 0.86;
 // Seen from the front left: the front to the left of the nearest corner, the left side running back to the
 // right; the point is the ground below that corner.
 void drawCarThreeQuarter(QPainter &painter, QPointF cornerGround, double length, const CarLook &car);

@@ -3,15 +3,13 @@
 #include <QPainter>
 
 namespace {
-QPen hairline(const QColor &colour)
-{
+QPen hairline(const QColor &colour) {
     QPen pen(colour, 1);
     pen.setCosmetic(true);
     return pen;
 }
 
-void drawHeadlamp(QPainter &p, const QRectF &r, bool lit)
-{
+void drawHeadlamp(QPainter &p, const QRectF &r, bool lit) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, lit ? QColor(255, 255, 246) : QColor(214, 222, 232));
     g.setColorAt(1, lit ? QColor(255, 238, 190) : QColor(120, 132, 148));
@@ -25,20 +23,20 @@ void drawHeadlamp(QPainter &p, const QRectF &r, bool lit)
         p.drawEllipse(QPointF(r.left() + k * r.width(), r.center().y()), 0.5 * d * 0.45, 0.5 * d);
 }
 
-void drawSlats(QPainter &p, const QRectF &r, int count, bool vertical, const QColor &colour)
-{
+void drawSlats(QPainter &p, const QRectF &r, int count, bool vertical, const QColor &colour) {
     p.setPen(hairline(colour));
     for (int i = 1; i < count; ++i) {
         const double k = double(i) / count;
         if (vertical)
-            p.drawLine(QPointF(r.left() + k * r.width(), r.top()), QPointF(r.left() + k * r.width(), r.bottom()));
+            p.drawLine(QPointF(r.left() + k * r.width(), r.top()),
+                       QPointF(r.left() + k * r.width(), r.bottom()));
         else
-            p.drawLine(QPointF(r.left(), r.top() + k * r.height()), QPointF(r.right(), r.top() + k * r.height()));
+            p.drawLine(QPointF(r.left(), r.top() + k * r.height()),
+                       QPointF(r.right(), r.top() + k * r.height()));
     }
 }
 
-void drawGrille(QPainter &p, const CarLook &car)
-{
+void drawGrille(QPainter &p, const CarLook &car) {
     const QColor dark(24, 24, 28), chrome(220, 224, 230);
     switch (car.grille) {
     case Grille::Slot: {
@@ -88,8 +86,7 @@ void drawGrille(QPainter &p, const CarLook &car)
 }
 } // namespace
 
-void drawFace(QPainter &p, const CarLook &car)
-{
+void drawFace(QPainter &p, const CarLook &car) {
     p.save();
     const bool lit = car.lampsLit;
     drawHeadlamp(p, QRectF(0.03, 0.06, 0.24, 0.3), lit);

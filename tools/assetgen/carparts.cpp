@@ -1,13 +1,13 @@
 #include "carparts.h"
 
 #include <QPainter>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <cmath>
 #include <numbers>
 
-Profile profileOf(BodyStyle body)
-{
+Profile profileOf(BodyStyle body) {
     switch (body) {
     case BodyStyle::Saloon:
         return {{33, 20.5}, {46, 31}, {69, 31}, {84, 22.5}, {98, 21.5}, 16, 18, 80, 4, false, false};
@@ -21,13 +21,24 @@ Profile profileOf(BodyStyle body)
     return {};
 }
 
-double wingHeight(const Profile &profile, const CarLook &car)
-{
+void beginModel(QPainter &p, QPointF origin, double pixelsPerUnit) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(origin);
+    p.scale(pixelsPerUnit, pixelsPerUnit);
+}
+
+QTransform unitSquareTo(const QPolygonF &quad) {
+    QTransform t;
+    QTransform::quadToQuad(QPolygonF({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)}), quad, t);
+    return t;
+}
+
+double wingHeight(const Profile &profile, const CarLook &car) {
     return profile.deck.y() + (car.tallWing ? 6.5 : 3.2);
 }
 
-QLinearGradient paintGradient(const QColor &paint, double topH, double bottomH)
-{
+QLinearGradient paintGradient(const QColor &paint, double topH, double bottomH) {
     QLinearGradient g(at(0, topH), at(0, bottomH));
     g.setColorAt(0, paint.lighter(150));
     g.setColorAt(0.3, paint.lighter(118));
@@ -38,8 +49,7 @@ QLinearGradient paintGradient(const QColor &paint, double topH, double bottomH)
     return g;
 }
 
-QLinearGradient glassGradient(double topH, double bottomH)
-{
+QLinearGradient glassGradient(double topH, double bottomH) {
     QLinearGradient g(at(0, topH), at(0, bottomH));
     g.setColorAt(0, QColor(28, 34, 46));
     g.setColorAt(0.55, QColor(70, 86, 104));
@@ -47,8 +57,7 @@ QLinearGradient glassGradient(double topH, double bottomH)
     return g;
 }
 
-QPainterPath sidePath(const Profile &pr)
-{
+QPainterPath sidePath(const Profile &pr) {
     const double nose = pr.noseHeight;
     QPainterPath path;
     path.moveTo(at(2, SillHeight));
@@ -60,10 +69,12 @@ QPainterPath sidePath(const Profile &pr)
         path.quadTo(at((pr.cowl.x() + pr.deck.x()) / 2, pr.cowl.y() - 0.4), at(pr.deck.x(), pr.deck.y()));
     } else {
         const QPointF rf = pr.roofFront, rr = pr.roofRear, dk = pr.deck;
-        path.quadTo(at(pr.cowl.x() + 0.62 * (rf.x() - pr.cowl.x()), pr.cowl.y() + 0.85 * (rf.y() - pr.cowl.y())),
-                    at(rf.x(), rf.y()));
+        path.quadTo(
+            at(pr.cowl.x() + 0.62 * (rf.x() - pr.cowl.x()), pr.cowl.y() + 0.85 * (rf.y() - pr.cowl.y())),
+            at(rf.x(), rf.y()));
         path.quadTo(at((rf.x() + rr.x()) / 2, rf.y() + 0.9), at(rr.x(), rr.y()));
-        path.quadTo(at(rr.x() + 0.55 * (dk.x() - rr.x()), rr.y() - 0.3 * (rr.y() - dk.y())), at(dk.x(), dk.y()));
+        path.quadTo(at(rr.x() + 0.55 * (dk.x() - rr.x()), rr.y() - 0.3 * (rr.y() - dk.y())),
+                    at(dk.x(), dk.y()));
     }
     path.quadTo(at(pr.deck.x() + 6, pr.deck.y() + 0.3), at(pr.tailTop.x(), pr.tailTop.y()));
     path.quadTo(at(100, pr.tailTop.y() - 0.5), at(100, pr.tailTop.y() - 5));
@@ -78,8 +89,7 @@ QPainterPath sidePath(const Profile &pr)
     return path;
 }
 
-void drawWheel(QPainter &p, QPointF c, const CarLook &car)
-{
+void drawWheel(QPainter &p, QPointF c, const CarLook &car) {
     const double r = WheelRadius, rim = 0.66 * WheelRadius;
     QRadialGradient tyre(c, r);
     tyre.setColorAt(0.6, QColor(44, 44, 48));
@@ -125,8 +135,7 @@ void drawWheel(QPainter &p, QPointF c, const CarLook &car)
     p.drawEllipse(c, rim, rim);
 }
 
-void drawGroundShadow(QPainter &p, QPointF centre, double radiusX, double radiusY)
-{
+void drawGroundShadow(QPainter &p, QPointF centre, double radiusX, double radiusY) {
     p.save();
     p.translate(centre);
     p.scale(1, radiusY / radiusX);
@@ -140,8 +149,7 @@ void drawGroundShadow(QPainter &p, QPointF centre, double radiusX, double radius
     p.restore();
 }
 
-void drawLampGlow(QPainter &p, QPointF centre, double radius)
-{
+void drawLampGlow(QPainter &p, QPointF centre, double radius) {
     QRadialGradient g(centre, radius);
     g.setColorAt(0, QColor(255, 255, 240, 255));
     g.setColorAt(0.15, QColor(255, 250, 215, 220));

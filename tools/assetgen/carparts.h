@@ -6,10 +6,10 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 // Car drawings use model units: the car is 100 long, 40 wide, and h is the height above the ground.
-inline QPointF at(double x, double h)
-{
+inline QPointF at(double x, double h) {
     return {x, -h};
 }
 
@@ -32,6 +32,11 @@ constexpr double WheelRadius = 7.5;
 constexpr double SillHeight = 4.5;
 
 Profile profileOf(BodyStyle body);
+// Saves the painter and sets it up to draw in model units from the origin given, at the pixels per unit
+// given; the caller restores it.
+void beginModel(QPainter &painter, QPointF origin, double pixelsPerUnit);
+// Takes the unit square onto the quadrilateral (top-left, top-right, bottom-right, bottom-left).
+QTransform unitSquareTo(const QPolygonF &quad);
 double wingHeight(const Profile &profile, const CarLook &car);
 
 QLinearGradient paintGradient(const QColor &paint, double topH, double bottomH);

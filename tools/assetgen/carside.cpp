@@ -6,16 +6,15 @@
 namespace {
 const QColor Trim(28, 28, 32);
 
-QPolygonF sideWindow(const Profile &pr)
-{
+QPolygonF sideWindow(const Profile &pr) {
     if (pr.open)
         return {};
-    return QPolygonF({at(pr.cowl.x() + 2.4, pr.cowl.y() + 0.6), at(pr.roofFront.x() + 0.7, pr.roofFront.y() - 1.2),
-                      at(pr.roofRear.x() - 0.6, pr.roofRear.y() - 1.2), at(pr.deck.x() - 3.8, pr.deck.y() + 0.6)});
+    return QPolygonF(
+        {at(pr.cowl.x() + 2.4, pr.cowl.y() + 0.6), at(pr.roofFront.x() + 0.7, pr.roofFront.y() - 1.2),
+         at(pr.roofRear.x() - 0.6, pr.roofRear.y() - 1.2), at(pr.deck.x() - 3.8, pr.deck.y() + 0.6)});
 }
 
-void drawWindows(QPainter &p, const Profile &pr)
-{
+void drawWindows(QPainter &p, const Profile &pr) {
     const QPolygonF window = sideWindow(pr);
     if (window.isEmpty())
         return;
@@ -34,14 +33,14 @@ void drawWindows(QPainter &p, const Profile &pr)
     p.setBrush(Trim);
     const bool fourDoors = pr.doors == 4;
     const double pillar = fourDoors ? 57 : pr.roofRear.x() - 1.5;
-    p.drawPolygon(QPolygonF({at(pillar, 40), at(pillar + 2, 40), at(pillar + 1.6, 10), at(pillar - 0.4, 10)}));
+    p.drawPolygon(
+        QPolygonF({at(pillar, 40), at(pillar + 2, 40), at(pillar + 1.6, 10), at(pillar - 0.4, 10)}));
     if (fourDoors)
         p.drawPolygon(QPolygonF({at(74, 40), at(75.4, 40), at(76.5, 10), at(75.1, 10)}));
     p.restore();
 }
 
-void drawSoftTop(QPainter &p, const Profile &pr)
-{
+void drawSoftTop(QPainter &p, const Profile &pr) {
     const QPointF ws = pr.roofFront;
     QPainterPath top;
     top.moveTo(at(ws.x() - 1, ws.y()));
@@ -60,8 +59,7 @@ void drawSoftTop(QPainter &p, const Profile &pr)
                              at(pr.cowl.x() + 4, pr.cowl.y() + 0.4)}));
 }
 
-void drawOpenCockpit(QPainter &p, const Profile &pr)
-{
+void drawOpenCockpit(QPainter &p, const Profile &pr) {
     p.setPen(QPen(Trim, 0.35));
     p.setBrush(QColor(150, 170, 190, 120));
     const QPointF ws = pr.roofFront;
@@ -74,8 +72,7 @@ void drawOpenCockpit(QPainter &p, const Profile &pr)
     }
 }
 
-void drawWing(QPainter &p, const Profile &pr, const CarLook &car)
-{
+void drawWing(QPainter &p, const Profile &pr, const CarLook &car) {
     if (!car.rearWing)
         return;
     const double h = wingHeight(pr, car);
@@ -83,8 +80,8 @@ void drawWing(QPainter &p, const Profile &pr, const CarLook &car)
     p.setPen(QPen(colour.darker(150), 0.2));
     p.setBrush(colour);
     for (double x : {90.0, 94.5})
-        p.drawPolygon(QPolygonF({at(x, pr.deck.y() + 0.8), at(x + 1.4, pr.deck.y() + 0.8), at(x + 2, h),
-                                 at(x + 0.8, h)}));
+        p.drawPolygon(QPolygonF(
+            {at(x, pr.deck.y() + 0.8), at(x + 1.4, pr.deck.y() + 0.8), at(x + 2, h), at(x + 0.8, h)}));
     QLinearGradient g(at(0, h + 1.6), at(0, h - 0.2));
     g.setColorAt(0, colour.lighter(160));
     g.setColorAt(1, colour.darker(130));
@@ -92,8 +89,7 @@ void drawWing(QPainter &p, const Profile &pr, const CarLook &car)
     p.drawPolygon(QPolygonF({at(88.5, h + 0.5), at(100.2, h + 1.6), at(100.5, h + 0.3), at(89, h - 0.4)}));
 }
 
-void drawSideDetails(QPainter &p, const Profile &pr, const CarLook &car)
-{
+void drawSideDetails(QPainter &p, const Profile &pr, const CarLook &car) {
     const QPen shut(car.paint.darker(190), 0.22);
     p.setPen(shut);
     p.setBrush(Qt::NoBrush);
@@ -128,15 +124,15 @@ void drawSideDetails(QPainter &p, const Profile &pr, const CarLook &car)
                              at(pr.cowl.x() + 4.8, belt + 2.6), at(pr.cowl.x() + 4.2, belt + 0.4)}));
 }
 
-void drawSideLamps(QPainter &p, const Profile &pr, const CarLook &car)
-{
+void drawSideLamps(QPainter &p, const Profile &pr, const CarLook &car) {
     const double nose = pr.noseHeight;
     QLinearGradient head(at(0, nose + 1), at(0, nose - 3));
     head.setColorAt(0, car.lampsLit ? QColor(255, 255, 240) : QColor(230, 236, 244));
     head.setColorAt(1, car.lampsLit ? QColor(255, 230, 170) : QColor(110, 124, 140));
     p.setPen(QPen(Trim, 0.2));
     p.setBrush(head);
-    p.drawPolygon(QPolygonF({at(0.8, nose - 2.6), at(2.6, nose - 0.2), at(9.5, nose + 1.2), at(9, nose - 1.2)}));
+    p.drawPolygon(
+        QPolygonF({at(0.8, nose - 2.6), at(2.6, nose - 0.2), at(9.5, nose + 1.2), at(9, nose - 1.2)}));
     p.setBrush(QColor(255, 150, 30));
     p.drawRect(QRectF(at(4, 10.5), at(6.5, 9.5)));
     const double tail = pr.tailTop.y();
@@ -144,13 +140,13 @@ void drawSideLamps(QPainter &p, const Profile &pr, const CarLook &car)
     red.setColorAt(0, QColor(240, 60, 50));
     red.setColorAt(1, QColor(130, 12, 12));
     p.setBrush(red);
-    p.drawPolygon(QPolygonF({at(99.8, tail - 0.9), at(95.5, tail - 0.3), at(95.8, tail - 3.6), at(100, tail - 4.4)}));
+    p.drawPolygon(
+        QPolygonF({at(99.8, tail - 0.9), at(95.5, tail - 0.3), at(95.8, tail - 3.6), at(100, tail - 4.4)}));
 }
 } // namespace
 
 // The near side of a car in model units, with its wheels; used by the side and three-quarter views.
-void drawSideBody(QPainter &p, const CarLook &car)
-{
+void drawSideBody(QPainter &p, const CarLook &car) {
     const Profile pr = profileOf(car.body);
     const QPainterPath body = sidePath(pr);
     p.setPen(Qt::NoPen);
@@ -180,12 +176,8 @@ void drawSideBody(QPainter &p, const CarLook &car)
         drawWheel(p, at(wheel, WheelRadius), car);
 }
 
-void drawCarSide(QPainter &p, QPointF frontGround, double length, const CarLook &car)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(frontGround);
-    p.scale(length / 100, length / 100);
+void drawCarSide(QPainter &p, QPointF frontGround, double length, const CarLook &car) {
+    beginModel(p, frontGround, length / 100);
     drawGroundShadow(p, at(50, 0.3), 57, 4);
     drawSideBody(p, car);
     p.restore();

@@ -6,20 +6,17 @@
 #include <QTransform>
 
 namespace {
-const QPolygonF UnitSquare({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)});
 // The near side recedes to the right and a little upwards; the far side lies up and to the left of it.
-const QTransform SideMap(0.86, -0.07, 0, 1, 0, 0);
+const QTransform SideMap(0.86, 0.86 * ThreeQuarterGroundSlope, 0, 1, 0, 0);
 const QPointF Depth(-22, -4.5);
 
-QPointF view(QPointF xh)
-{
+QPointF view(QPointF xh) {
     return SideMap.map(at(xh.x(), xh.y()));
 }
 
 // A surface across the car's top, between the profile line seen on the near side and on the far side;
 // the insets pull both edges in, as a roof is narrower than the body.
-QPolygonF strip(const QList<QPointF> &line, double insetFront, double insetRear)
-{
+QPolygonF strip(const QList<QPointF> &line, double insetFront, double insetRear) {
     QPolygonF polygon;
     const qsizetype n = line.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -33,8 +30,7 @@ QPolygonF strip(const QList<QPointF> &line, double insetFront, double insetRear)
     return polygon;
 }
 
-QLinearGradient topGradient(const QColor &paint, QPointF from, QPointF to)
-{
+QLinearGradient topGradient(const QColor &paint, QPointF from, QPointF to) {
     QLinearGradient g(view(from) + Depth, view(to));
     g.setColorAt(0, paint.lighter(115));
     g.setColorAt(0.55, paint.lighter(140));
@@ -42,8 +38,7 @@ QLinearGradient topGradient(const QColor &paint, QPointF from, QPointF to)
     return g;
 }
 
-void drawTops(QPainter &p, const Profile &pr, const CarLook &car)
-{
+void drawTops(QPainter &p, const Profile &pr, const CarLook &car) {
     const QPointF hoodFront(2.5, pr.noseHeight), hoodMid(9, pr.noseHeight + 1.6);
     p.setPen(QPen(car.paint.darker(220), 0.2));
     p.setBrush(topGradient(car.paint, pr.deck, pr.tailTop));
@@ -65,14 +60,14 @@ void drawTops(QPainter &p, const Profile &pr, const CarLook &car)
         p.setBrush(QColor(30, 30, 32));
         p.drawPolygon(strip({pr.roofFront, {62, pr.roofFront.y() + 1.2}, {76, pr.deck.y()}}, 0.1, 0.06));
     }
-    p.setBrush(pr.open ? QBrush(QColor(170, 190, 210, 120)) : QBrush(glassGradient(pr.roofFront.y(), pr.cowl.y())));
+    p.setBrush(pr.open ? QBrush(QColor(170, 190, 210, 120))
+                       : QBrush(glassGradient(pr.roofFront.y(), pr.cowl.y())));
     p.drawPolygon(strip({pr.cowl, pr.roofFront}, 0.03, 0.1));
     p.setBrush(topGradient(car.paint, hoodFront, pr.cowl));
     p.drawPolygon(strip({hoodFront, hoodMid, pr.cowl}, 0, 0));
 }
 
-void drawWingTop(QPainter &p, const Profile &pr, const CarLook &car)
-{
+void drawWingTop(QPainter &p, const Profile &pr, const CarLook &car) {
     if (!car.rearWing)
         return;
     const double h = wingHeight(pr, car);
@@ -85,17 +80,12 @@ void drawWingTop(QPainter &p, const Profile &pr, const CarLook &car)
     p.drawPolygon(strip({{88.5, h + 0.4}, {100.2, h + 1.5}}, 0.02, 0.02));
 }
 
-QTransform faceTransform(const Profile &pr)
-{
+QTransform faceTransform(const Profile &pr) {
     const QPointF nearTop = view({2.5, pr.noseHeight}), nearBottom = view({1.5, SillHeight + 0.3});
-    QTransform t;
-    QTransform::quadToQuad(UnitSquare,
-                           QPolygonF({nearTop + Depth, nearTop, nearBottom, nearBottom + Depth}), t);
-    return t;
+    return unitSquareTo({nearTop + Depth, nearTop, nearBottom, nearBottom + Depth});
 }
 
-void drawFrontFace(QPainter &p, const Profile &pr, const CarLook &car)
-{
+void drawFrontFace(QPainter &p, const Profile &pr, const CarLook &car) {
     const QTransform face = faceTransform(pr);
     QLinearGradient g(view({2, pr.noseHeight}), view({2, SillHeight}));
     g.setColorAt(0, car.paint.lighter(105));
@@ -110,13 +100,9 @@ void drawFrontFace(QPainter &p, const Profile &pr, const CarLook &car)
 }
 } // namespace
 
-void drawCarThreeQuarter(QPainter &p, QPointF cornerGround, double length, const CarLook &car)
-{
+void drawCarThreeQuarter(QPainter &p, QPointF cornerGround, double length, const CarLook &car) {
     const Profile pr = profileOf(car.body);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(cornerGround);
-    p.scale(length / 100, length / 100);
+    beginModel(p, cornerGround, length / 100);
     p.save();
     p.translate(view({45, 0}) + Depth * 0.5);
     p.rotate(-4);
@@ -124,7 +110,8 @@ void drawCarThreeQuarter(QPainter &p, QPointF cornerGround, double length, const
     p.restore();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 110));
-    p.drawPolygon(QPolygonF({view({4, 0}), view({96, 0}), view({96, 0}) + Depth * 0.95, view({4, 0}) + Depth * 0.95}));
+    p.drawPolygon(
+        QPolygonF({view({4, 0}), view({96, 0}), view({96, 0}) + Depth * 0.95, view({4, 0}) + Depth * 0.95}));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(16, 16, 18));
     for (double x : {pr.frontWheel, pr.rearWheel})

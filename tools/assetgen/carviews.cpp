@@ -5,29 +5,14 @@
 #include <QTransform>
 
 namespace {
-const QPolygonF UnitSquare({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)});
 constexpr double HalfWidth = 20;
 
 // Seen head-on at eye level the bonnet shows as a thin band; the face reaches almost to the belt line.
-double faceTop(const Profile &pr)
-{
+double faceTop(const Profile &pr) {
     return pr.cowl.y() - 1.6;
 }
 
-void mapUnitSquare(QPainter &p, const QPolygonF &quad)
-{
-    QTransform t;
-    QTransform::quadToQuad(UnitSquare, quad, t);
-    p.setTransform(t, true);
-}
-
-QPolygonF quadOf(QPointF topLeft, QPointF topRight, QPointF bottomRight, QPointF bottomLeft)
-{
-    return QPolygonF({topLeft, topRight, bottomRight, bottomLeft});
-}
-
-void drawFrontGreenhouse(QPainter &p, const Profile &pr, const CarLook &car)
-{
+void drawFrontGreenhouse(QPainter &p, const Profile &pr, const CarLook &car) {
     const double belt = pr.cowl.y(), roof = pr.roofFront.y();
     if (pr.open) {
         p.setPen(Qt::NoPen);
@@ -46,9 +31,11 @@ void drawFrontGreenhouse(QPainter &p, const Profile &pr, const CarLook &car)
     house.lineTo(at(17.5, belt));
     house.closeSubpath();
     p.setPen(QPen(car.paint.darker(260), 0.25));
-    p.setBrush(pr.softTop ? QBrush(QColor(24, 24, 26)) : QBrush(paintGradient(car.paint, roof + 2, belt - 6)));
+    p.setBrush(pr.softTop ? QBrush(QColor(24, 24, 26))
+                          : QBrush(paintGradient(car.paint, roof + 2, belt - 6)));
     p.drawPath(house);
-    const QPolygonF glass({at(-15.8, belt + 0.6), at(-12, roof - 1.4), at(12, roof - 1.4), at(15.8, belt + 0.6)});
+    const QPolygonF glass(
+        {at(-15.8, belt + 0.6), at(-12, roof - 1.4), at(12, roof - 1.4), at(15.8, belt + 0.6)});
     p.setPen(QPen(QColor(20, 20, 24), 0.4));
     p.setBrush(glassGradient(roof, belt));
     p.drawPolygon(glass);
@@ -57,11 +44,11 @@ void drawFrontGreenhouse(QPainter &p, const Profile &pr, const CarLook &car)
     for (double x : {-10.5, 4.5})
         p.drawRoundedRect(QRectF(at(x, belt + 6.5), at(x + 6, belt + 2.5)), 1.5, 1.5);
     p.setBrush(QColor(255, 255, 255, 40));
-    p.drawPolygon(QPolygonF({at(-6, roof - 1.4), at(-1, roof - 1.4), at(-9, belt + 0.6), at(-14, belt + 0.6)}));
+    p.drawPolygon(
+        QPolygonF({at(-6, roof - 1.4), at(-1, roof - 1.4), at(-9, belt + 0.6), at(-14, belt + 0.6)}));
 }
 
-void drawFrontWing(QPainter &p, const Profile &pr, const CarLook &car)
-{
+void drawFrontWing(QPainter &p, const Profile &pr, const CarLook &car) {
     if (!car.rearWing)
         return;
     const double h = wingHeight(pr, car);
@@ -72,8 +59,7 @@ void drawFrontWing(QPainter &p, const Profile &pr, const CarLook &car)
     p.drawRect(QRectF(at(18.2, h + 2.2), at(19, h - 1)));
 }
 
-void drawFrontBody(QPainter &p, const Profile &pr, const CarLook &car)
-{
+void drawFrontBody(QPainter &p, const Profile &pr, const CarLook &car) {
     const double belt = pr.cowl.y(), nose = pr.noseHeight;
     QPainterPath body;
     body.moveTo(at(-19, SillHeight));
@@ -103,19 +89,15 @@ void drawFrontBody(QPainter &p, const Profile &pr, const CarLook &car)
     for (int side : {-1, 1}) {
         p.setBrush(car.paint.darker(120));
         p.setPen(QPen(car.paint.darker(220), 0.2));
-        p.drawPolygon(QPolygonF({at(side * 18, belt + 0.3), at(side * 21.2, belt + 0.9), at(side * 21.2, belt + 2.7),
-                                 at(side * 18.4, belt + 2.4)}));
+        p.drawPolygon(QPolygonF({at(side * 18, belt + 0.3), at(side * 21.2, belt + 0.9),
+                                 at(side * 21.2, belt + 2.7), at(side * 18.4, belt + 2.4)}));
     }
 }
 } // namespace
 
-void drawCarFront(QPainter &p, QPointF groundCentre, double width, const CarLook &car)
-{
+void drawCarFront(QPainter &p, QPointF groundCentre, double width, const CarLook &car) {
     const Profile pr = profileOf(car.body);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(groundCentre);
-    p.scale(width / (2 * HalfWidth), width / (2 * HalfWidth));
+    beginModel(p, groundCentre, width / (2 * HalfWidth));
     drawGroundShadow(p, at(0, 0.3), 25, 3.2);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(18, 18, 20));
@@ -125,8 +107,9 @@ void drawCarFront(QPainter &p, QPointF groundCentre, double width, const CarLook
     drawFrontGreenhouse(p, pr, car);
     drawFrontBody(p, pr, car);
     p.save();
-    mapUnitSquare(p, quadOf(at(-19.4, faceTop(pr)), at(19.4, faceTop(pr)), at(19.4, SillHeight + 0.3),
-                            at(-19.4, SillHeight + 0.3)));
+    p.setTransform(unitSquareTo({at(-19.4, faceTop(pr)), at(19.4, faceTop(pr)), at(19.4, SillHeight + 0.3),
+                                 at(-19.4, SillHeight + 0.3)}),
+                   true);
     drawFace(p, car);
     p.restore();
     if (car.lampsLit) {

@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-QFont latinFont(int pixelSize, QFont::Weight weight, bool italic)
-{
+QFont latinFont(int pixelSize, QFont::Weight weight, bool italic) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
@@ -20,24 +19,21 @@ QFont latinFont(int pixelSize, QFont::Weight weight, bool italic)
     return font;
 }
 
-QFont kaiFont(int pixelSize)
-{
+QFont kaiFont(int pixelSize) {
     QFont font(QStringLiteral("cwTeXKai"));
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
-void fillVertical(QPainter &p, const QRectF &rect, const QList<QColor> &colours)
-{
+void fillVertical(QPainter &p, const QRectF &rect, const QList<QColor> &colours) {
     QLinearGradient g(rect.topLeft(), rect.bottomLeft());
     for (qsizetype i = 0; i < colours.size(); ++i)
         g.setColorAt(colours.size() == 1 ? 0 : double(i) / double(colours.size() - 1), colours[i]);
     p.fillRect(rect, g);
 }
 
-void drawTriangleWall(QPainter &p, const QRectF &rect, const QColor &a, const QColor &b, double panel)
-{
+void drawTriangleWall(QPainter &p, const QRectF &rect, const QColor &a, const QColor &b, double panel) {
     p.save();
     p.setClipRect(rect);
     p.setPen(QPen(QColor(90, 80, 80), 1));
@@ -68,8 +64,7 @@ void drawTriangleWall(QPainter &p, const QRectF &rect, const QColor &a, const QC
     p.restore();
 }
 
-void drawShowroom(QPainter &p, const QRectF &rect, double floorY)
-{
+void drawShowroom(QPainter &p, const QRectF &rect, double floorY) {
     p.save();
     p.setClipRect(rect);
     const QRectF wall(rect.left(), rect.top(), rect.width(), floorY - rect.top());
@@ -79,7 +74,8 @@ void drawShowroom(QPainter &p, const QRectF &rect, double floorY)
     for (int i = 0; i < 6; ++i) {
         const QRectF window(rect.left() + i * pane - pane * 0.35, top, pane * 0.82, bottom - top);
         fillVertical(p, window, {QColor(150, 190, 225), QColor(200, 224, 240), QColor(188, 206, 200)});
-        p.fillRect(QRectF(window.left(), window.top() + window.height() * 0.72, window.width(), window.height() * 0.28),
+        p.fillRect(QRectF(window.left(), window.top() + window.height() * 0.72, window.width(),
+                          window.height() * 0.28),
                    QColor(150, 168, 150, 120));
         p.setPen(QPen(QColor(120, 122, 126), 2));
         p.setBrush(Qt::NoBrush);
@@ -107,18 +103,19 @@ void drawShowroom(QPainter &p, const QRectF &rect, double floorY)
         p.drawLine(vanish + (bottomPoint - vanish) * k, bottomPoint);
     }
     for (double d = 0.06; d < 1; d *= 1.7)
-        p.drawLine(QPointF(rect.left(), floorY + floor.height() * d), QPointF(rect.right(), floorY + floor.height() * d));
+        p.drawLine(QPointF(rect.left(), floorY + floor.height() * d),
+                   QPointF(rect.right(), floorY + floor.height() * d));
     p.restore();
 }
 
 namespace {
-void drawTree(QPainter &p, QPointF base, double height, const QColor &leaves)
-{
+void drawTree(QPainter &p, QPointF base, double height, const QColor &leaves) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(92, 70, 50));
     p.drawRect(QRectF(base.x() - height * 0.04, base.y() - height * 0.45, height * 0.08, height * 0.45));
     const double r = height * 0.3;
-    for (const QPointF &offset : {QPointF(0, -0.62), QPointF(-0.18, -0.5), QPointF(0.18, -0.52), QPointF(0, -0.8)}) {
+    for (const QPointF &offset :
+         {QPointF(0, -0.62), QPointF(-0.18, -0.5), QPointF(0.18, -0.52), QPointF(0, -0.8)}) {
         const QPointF c(base.x() + offset.x() * height, base.y() + offset.y() * height);
         QRadialGradient g(c - QPointF(r * 0.3, r * 0.4), r * 1.2);
         g.setColorAt(0, leaves.lighter(140));
@@ -129,8 +126,7 @@ void drawTree(QPainter &p, QPointF base, double height, const QColor &leaves)
     }
 }
 
-void blurHorizontally(QImage &image, int radius)
-{
+void blurHorizontally(QImage &image, int radius) {
     const QImage source = image.copy();
     for (int y = 0; y < image.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
@@ -148,8 +144,7 @@ void blurHorizontally(QImage &image, int radius)
 }
 } // namespace
 
-void drawCarPark(QPainter &p, const QRectF &rect, double horizonY)
-{
+void drawCarPark(QPainter &p, const QRectF &rect, double horizonY) {
     p.save();
     p.setClipRect(rect);
     const QRectF sky(rect.left(), rect.top(), rect.width(), horizonY - rect.top());
@@ -189,8 +184,7 @@ void drawCarPark(QPainter &p, const QRectF &rect, double horizonY)
     p.restore();
 }
 
-void drawTreeRoad(QPainter &p, const QRectF &rect, double horizonY)
-{
+void drawTreeRoad(QPainter &p, const QRectF &rect, double horizonY) {
     p.save();
     p.setClipRect(rect);
     fillVertical(p, QRectF(rect.left(), rect.top(), rect.width(), horizonY - rect.top()),
@@ -198,7 +192,8 @@ void drawTreeRoad(QPainter &p, const QRectF &rect, double horizonY)
     const double h = horizonY - rect.top();
     for (int i = 0; i < 9; ++i) {
         const double x = rect.left() + rect.width() * (i * 0.125 - 0.02 + (i % 2) * 0.03);
-        drawTree(p, QPointF(x, horizonY + 2), h * (0.75 + (i % 3) * 0.12), QColor(60 + (i % 3) * 12, 112, 52));
+        drawTree(p, QPointF(x, horizonY + 2), h * (0.75 + (i % 3) * 0.12),
+                 QColor(60 + (i % 3) * 12, 112, 52));
     }
     p.fillRect(QRectF(rect.left(), horizonY, rect.width(), 6), QColor(96, 140, 70));
     const QRectF road(rect.left(), horizonY + 6, rect.width(), rect.bottom() - horizonY - 6);
@@ -208,12 +203,12 @@ void drawTreeRoad(QPainter &p, const QRectF &rect, double horizonY)
     QPen dash(QColor(240, 240, 236), 2.5);
     dash.setDashPattern({8, 6});
     p.setPen(dash);
-    p.drawLine(QPointF(rect.left(), road.top() + road.height() * 0.85), QPointF(rect.right(), road.top() + road.height() * 0.85));
+    p.drawLine(QPointF(rect.left(), road.top() + road.height() * 0.85),
+               QPointF(rect.right(), road.top() + road.height() * 0.85));
     p.restore();
 }
 
-void drawOpenRoad(QPainter &p, const QRectF &rect, double horizonY)
-{
+void drawOpenRoad(QPainter &p, const QRectF &rect, double horizonY) {
     p.save();
     p.setClipRect(rect);
     fillVertical(p, QRectF(rect.left(), rect.top(), rect.width(), horizonY - rect.top()),
@@ -244,7 +239,8 @@ void drawOpenRoad(QPainter &p, const QRectF &rect, double horizonY)
     p.setBrush(tar);
     p.drawPolygon(QPolygonF({vanish - QPointF(2, 0), vanish + QPointF(2, 0), rightEdge, leftEdge}));
     p.setPen(QPen(QColor(244, 240, 226), 3));
-    for (const QPointF &edge : {leftEdge + QPointF(rect.width() * 0.08, 0), rightEdge - QPointF(rect.width() * 0.08, 0)})
+    for (const QPointF &edge :
+         {leftEdge + QPointF(rect.width() * 0.08, 0), rightEdge - QPointF(rect.width() * 0.08, 0)})
         p.drawLine(vanish, edge);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 196, 70));
@@ -253,20 +249,21 @@ void drawOpenRoad(QPainter &p, const QRectF &rect, double horizonY)
         const double t2 = t * 1.25;
         const QPointF a = vanish + (centreLine - vanish) * t, b = vanish + (centreLine - vanish) * t2;
         const double w1 = 1 + t * 6, w2 = 1 + t2 * 6;
-        p.drawPolygon(QPolygonF({a - QPointF(w1, 0), a + QPointF(w1, 0), b + QPointF(w2, 0), b - QPointF(w2, 0)}));
+        p.drawPolygon(
+            QPolygonF({a - QPointF(w1, 0), a + QPointF(w1, 0), b + QPointF(w2, 0), b - QPointF(w2, 0)}));
     }
     p.restore();
 }
 
-void drawRaceTrack(QPainter &p, const QRectF &rect, double kerbY)
-{
+void drawRaceTrack(QPainter &p, const QRectF &rect, double kerbY) {
     QImage scene(rect.size().toSize(), QImage::Format_RGB32);
     QPainter s(&scene);
     s.setRenderHint(QPainter::Antialiasing);
     const double w = scene.width(), ky = kerbY - rect.top();
     fillVertical(s, QRectF(0, 0, w, ky * 0.35), {QColor(130, 176, 220), QColor(190, 214, 232)});
     fillVertical(s, QRectF(0, ky * 0.35, w, ky * 0.2), {QColor(70, 110, 60), QColor(60, 96, 54)});
-    const QList<QColor> boards = {QColor(210, 30, 40), QColor(250, 250, 250), QColor(20, 70, 160), QColor(250, 210, 30)};
+    const QList<QColor> boards = {QColor(210, 30, 40), QColor(250, 250, 250), QColor(20, 70, 160),
+                                  QColor(250, 210, 30)};
     for (int i = 0; i * 46 < w; ++i)
         s.fillRect(QRectF(i * 46, ky * 0.55, 44, ky * 0.22), boards[i % boards.size()]);
     s.fillRect(QRectF(0, ky * 0.77, w, ky * 0.06), QColor(200, 200, 204));
@@ -287,8 +284,7 @@ void drawRaceTrack(QPainter &p, const QRectF &rect, double kerbY)
     p.drawImage(rect.topLeft(), scene);
 }
 
-void drawPerson(QPainter &p, QPointF feet, double height, const QColor &clothes, const QColor &hair)
-{
+void drawPerson(QPainter &p, QPointF feet, double height, const QColor &clothes, const QColor &hair) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(feet);
@@ -329,8 +325,8 @@ void drawPerson(QPainter &p, QPointF feet, double height, const QColor &clothes,
     p.restore();
 }
 
-void drawLines(QPainter &p, QPointF topLeft, const QStringList &lines, const QFont &font, const QColor &colour)
-{
+void drawLines(QPainter &p, QPointF topLeft, const QStringList &lines, const QFont &font,
+               const QColor &colour) {
     p.save();
     p.setFont(font);
     p.setPen(colour);
@@ -343,17 +339,17 @@ void drawLines(QPainter &p, QPointF topLeft, const QStringList &lines, const QFo
     p.restore();
 }
 
-void drawLinesRight(QPainter &p, QPointF topRight, const QStringList &lines, const QFont &font, const QColor &colour)
-{
+void drawLinesRight(QPainter &p, QPointF topRight, const QStringList &lines, const QFont &font,
+                    const QColor &colour) {
     const QFontMetricsF metrics(font, p.device());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QPointF topLeft(topRight.x() - metrics.horizontalAdvance(lines[i]), topRight.y() + i * metrics.lineSpacing());
+        const QPointF topLeft(topRight.x() - metrics.horizontalAdvance(lines[i]),
+                              topRight.y() + i * metrics.lineSpacing());
         drawLines(p, topLeft, {lines[i]}, font, colour);
     }
 }
 
-void addGrain(QImage &image, quint32 seed, int strength)
-{
+void addGrain(QImage &image, quint32 seed, int strength) {
     for (int y = 0; y < image.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {

@@ -30,7 +30,8 @@ void drawRaceTrack(QPainter &painter, const QRectF &rect, double kerbY);
 // A standing person seen from the front, feet at the point given.
 void drawPerson(QPainter &painter, QPointF feet, double height, const QColor &clothes, const QColor &hair);
 // Lines of text, top to bottom from the top-left point.
-void drawLines(QPainter &painter, QPointF topLeft, const QStringList &lines, const QFont &font, const QColor &colour);
+void drawLines(QPainter &painter, QPointF topLeft, const QStringList &lines, const QFont &font,
+               const QColor &colour);
 // Lines of text, each ending at the right of the point given.
 void drawLinesRight(QPainter &painter, QPointF topRight, const QStringList &lines, const QFont &font,
                     const QColor &colour);
