@@ -21,11 +21,13 @@ struct PictureCase {
     int minColours;   // fewer distinct colours than this means a blank or broken drawing
 };
 
-void PrintTo(const PictureCase &c, std::ostream *os) {
+void PrintTo(const PictureCase &c, std::ostream *os)
+{
     *os << c.resource;
 }
 
-QByteArray resourceBytes(const char *path) {
+QByteArray resourceBytes(const char *path)
+{
     QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -41,7 +43,8 @@ public:
     bool overrun() const { return m_overrun; }
 
 private:
-    quint32 read(qsizetype at, int bytes, bool bigEndian) const {
+    quint32 read(qsizetype at, int bytes, bool bigEndian) const
+    {
         if (at < 0 || at + bytes > m_data.size()) {
             m_overrun = true;
             return 0;
@@ -64,7 +67,8 @@ struct JpegFrame {
 };
 
 // The first start-of-frame segment: SOF0 for a baseline JPEG, SOF2 for a progressive one.
-std::optional<JpegFrame> firstFrame(const QByteArray &data) {
+std::optional<JpegFrame> firstFrame(const QByteArray &data)
+{
     const Fields f(data);
     if (f.be(0, 2) != 0xFFD8)
         return std::nullopt;
@@ -88,11 +92,13 @@ std::optional<JpegFrame> firstFrame(const QByteArray &data) {
     return std::nullopt;
 }
 
-int rowBytes(int width, int bitsPerPixel) {
+int rowBytes(int width, int bitsPerPixel)
+{
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
-int distinctColours(const QImage &image) {
+int distinctColours(const QImage &image)
+{
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -102,7 +108,8 @@ int distinctColours(const QImage &image) {
 
 class PictureTest : public testing::TestWithParam<PictureCase> {};
 
-TEST_P(PictureTest, FileHasItsFormatAndSize) {
+TEST_P(PictureTest, FileHasItsFormatAndSize)
+{
     const PictureCase &c = GetParam();
     const QByteArray data = resourceBytes(c.resource);
     ASSERT_FALSE(data.isEmpty()) << "missing resource";
@@ -130,7 +137,8 @@ TEST_P(PictureTest, FileHasItsFormatAndSize) {
     }
 }
 
-TEST_P(PictureTest, DecodesToADrawingOfItsSize) {
+TEST_P(PictureTest, DecodesToADrawingOfItsSize)
+{
     const PictureCase &c = GetParam();
     const QImage image(QString::fromUtf8(c.resource));
     ASSERT_FALSE(image.isNull());
@@ -166,7 +174,8 @@ struct IconCase {
     int bitsPerPixel;
 };
 
-void PrintTo(const IconCase &c, std::ostream *os) {
+void PrintTo(const IconCase &c, std::ostream *os)
+{
     *os << c.name;
 }
 
@@ -178,7 +187,8 @@ protected:
     const Fields fields{data};
 };
 
-TEST(IconFile, DirectoryListsThreeImages) {
+TEST(IconFile, DirectoryListsThreeImages)
+{
     const QByteArray data = resourceBytes(IconResource);
     const Fields f(data);
     EXPECT_EQ(f.le(0, 2), 0u);
@@ -188,7 +198,8 @@ TEST(IconFile, DirectoryListsThreeImages) {
     EXPECT_EQ(reader.imageCount(), 3);
 }
 
-TEST_P(IconTest, ImageHasItsSizeDepthAndMasks) {
+TEST_P(IconTest, ImageHasItsSizeDepthAndMasks)
+{
     const IconCase &c = GetParam();
     const Fields &f = fields;
     const qsizetype entry = 6 + 16 * c.index;

@@ -7,17 +7,20 @@ namespace {
 constexpr quint32 InfoHeaderSize = 40;
 constexpr qint32 PixelsPerMetre = 3780; // 96 dots per inch
 
-int strideOf(int width, int bitsPerPixel) {
+int strideOf(int width, int bitsPerPixel)
+{
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
-int squaredDistance(QRgb a, QRgb b) {
+int squaredDistance(QRgb a, QRgb b)
+{
     const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
     return 3 * r * r + 4 * g * g + 2 * bl * bl;
 }
 
 // Rows bottom-up, each padded to a multiple of four bytes, as BMP and ICO store them.
-QByteArray packedRows(const QImage &image, int bitsPerPixel) {
+QByteArray packedRows(const QImage &image, int bitsPerPixel)
+{
     const int stride = strideOf(image.width(), bitsPerPixel);
     QByteArray bits(stride * image.height(), '\0');
     for (int y = 0; y < image.height(); ++y) {
@@ -39,12 +42,14 @@ QByteArray packedRows(const QImage &image, int bitsPerPixel) {
 }
 
 void writeInfoHeader(QDataStream &out, int width, int height, int bitsPerPixel, quint32 imageBytes,
-                     quint32 coloursUsed) {
+                     quint32 coloursUsed)
+{
     out << InfoHeaderSize << qint32(width) << qint32(height) << quint16(1) << quint16(bitsPerPixel)
         << quint32(0) << imageBytes << PixelsPerMetre << PixelsPerMetre << coloursUsed << quint32(0);
 }
 
-void writePalette(QDataStream &out, const QImage &image, int entries) {
+void writePalette(QDataStream &out, const QImage &image, int entries)
+{
     const QList<QRgb> table = image.colorTable();
     for (int i = 0; i < entries; ++i) {
         const QRgb c = i < table.size() ? table[i] : qRgb(0, 0, 0);
@@ -52,12 +57,14 @@ void writePalette(QDataStream &out, const QImage &image, int entries) {
     }
 }
 
-int paletteEntries(int bitsPerPixel) {
+int paletteEntries(int bitsPerPixel)
+{
     return bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
 }
 } // namespace
 
-QImage toPalette(const QImage &image, const QList<QRgb> &palette) {
+QImage toPalette(const QImage &image, const QList<QRgb> &palette)
+{
     QImage indexed(image.size(), QImage::Format_Indexed8);
     indexed.setColorTable(palette);
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
@@ -75,7 +82,8 @@ QImage toPalette(const QImage &image, const QList<QRgb> &palette) {
     return indexed;
 }
 
-QByteArray bmpFile(const QImage &image, int bitsPerPixel) {
+QByteArray bmpFile(const QImage &image, int bitsPerPixel)
+{
     const int entries = paletteEntries(bitsPerPixel);
     const QByteArray bits = packedRows(image, bitsPerPixel);
     const quint32 offset = 14 + InfoHeaderSize + 4 * entries;
@@ -89,7 +97,8 @@ QByteArray bmpFile(const QImage &image, int bitsPerPixel) {
     return file;
 }
 
-QByteArray icoFile(const QList<IconImage> &images) {
+QByteArray icoFile(const QList<IconImage> &images)
+{
     QList<QByteArray> bodies;
     for (const IconImage &icon : images) {
         QImage mask = icon.transparent;

@@ -1,29 +1,47 @@
 #include "carparts.h"
 
 #include <QPainter>
+#include <QPolygonF>
 
 namespace {
-QPen hairline(const QColor &colour) {
+QPen hairline(const QColor &colour)
+{
     QPen pen(colour, 1);
     pen.setCosmetic(true);
     return pen;
 }
 
-void drawHeadlamp(QPainter &p, const QRectF &r, bool lit) {
+// A headlamp in its slot; a slanted lamp narrows towards the middle of the car, as on a sports coupe.
+void drawHeadlamp(QPainter &p, const QRectF &r, bool lit, bool slanted, bool rightHand)
+{
+    QPainterPath lamp;
+    if (slanted) {
+        const double drop = 0.45 * r.height();
+        const QPointF outerTop = rightHand ? r.topRight() : r.topLeft();
+        const QPointF innerTop = rightHand ? r.topLeft() : r.topRight();
+        const QPointF innerBottom = rightHand ? r.bottomLeft() : r.bottomRight();
+        const QPointF outerBottom = rightHand ? r.bottomRight() : r.bottomLeft();
+        lamp.addPolygon(QPolygonF({outerTop, innerTop + QPointF(0, drop), innerBottom, outerBottom}));
+        lamp.closeSubpath();
+    } else {
+        lamp.addRoundedRect(r, 0.35 * r.height(), 0.35 * r.height(), Qt::RelativeSize);
+    }
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, lit ? QColor(255, 255, 246) : QColor(214, 222, 232));
     g.setColorAt(1, lit ? QColor(255, 238, 190) : QColor(120, 132, 148));
     p.setPen(hairline(QColor(40, 40, 46)));
     p.setBrush(g);
-    p.drawRoundedRect(r, 0.35 * r.height(), 0.35 * r.height(), Qt::RelativeSize);
+    p.drawPath(lamp);
     p.setPen(Qt::NoPen);
     p.setBrush(lit ? QColor(255, 255, 255) : QColor(238, 242, 248));
-    const double d = 0.55 * r.height();
+    const double d = 0.5 * r.height();
+    const double y = slanted ? r.top() + 0.62 * r.height() : r.center().y();
     for (double k : {0.3, 0.7})
-        p.drawEllipse(QPointF(r.left() + k * r.width(), r.center().y()), 0.5 * d * 0.45, 0.5 * d);
+        p.drawEllipse(QPointF(r.left() + k * r.width(), y), 0.5 * d * 0.45, 0.5 * d);
 }
 
-void drawSlats(QPainter &p, const QRectF &r, int count, bool vertical, const QColor &colour) {
+void drawSlats(QPainter &p, const QRectF &r, int count, bool vertical, const QColor &colour)
+{
     p.setPen(hairline(colour));
     for (int i = 1; i < count; ++i) {
         const double k = double(i) / count;
@@ -36,7 +54,8 @@ void drawSlats(QPainter &p, const QRectF &r, int count, bool vertical, const QCo
     }
 }
 
-void drawGrille(QPainter &p, const CarLook &car) {
+void drawGrille(QPainter &p, const CarLook &car)
+{
     const QColor dark(24, 24, 28), chrome(220, 224, 230);
     switch (car.grille) {
     case Grille::Slot: {
@@ -86,11 +105,13 @@ void drawGrille(QPainter &p, const CarLook &car) {
 }
 } // namespace
 
-void drawFace(QPainter &p, const CarLook &car) {
+void drawFace(QPainter &p, const CarLook &car)
+{
     p.save();
     const bool lit = car.lampsLit;
-    drawHeadlamp(p, QRectF(0.03, 0.06, 0.24, 0.3), lit);
-    drawHeadlamp(p, QRectF(0.73, 0.06, 0.24, 0.3), lit);
+    const bool slanted = car.body != BodyStyle::Saloon;
+    drawHeadlamp(p, QRectF(0.03, 0.06, 0.25, 0.3), lit, slanted, false);
+    drawHeadlamp(p, QRectF(0.72, 0.06, 0.25, 0.3), lit, slanted, true);
     drawGrille(p, car);
     p.setPen(hairline(car.paint.lighter(150)));
     p.drawLine(QPointF(0.04, 0.44), QPointF(0.96, 0.44));

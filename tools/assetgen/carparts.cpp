@@ -7,7 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-Profile profileOf(BodyStyle body) {
+Profile profileOf(BodyStyle body)
+{
     switch (body) {
     case BodyStyle::Saloon:
         return {{33, 20.5}, {46, 31}, {69, 31}, {84, 22.5}, {98, 21.5}, 16, 18, 80, 4, false, false};
@@ -21,24 +22,28 @@ Profile profileOf(BodyStyle body) {
     return {};
 }
 
-void beginModel(QPainter &p, QPointF origin, double pixelsPerUnit) {
+void beginModel(QPainter &p, QPointF origin, double pixelsPerUnit)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(origin);
     p.scale(pixelsPerUnit, pixelsPerUnit);
 }
 
-QTransform unitSquareTo(const QPolygonF &quad) {
+QTransform unitSquareTo(const QPolygonF &quad)
+{
     QTransform t;
     QTransform::quadToQuad(QPolygonF({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)}), quad, t);
     return t;
 }
 
-double wingHeight(const Profile &profile, const CarLook &car) {
+double wingHeight(const Profile &profile, const CarLook &car)
+{
     return profile.deck.y() + (car.tallWing ? 6.5 : 3.2);
 }
 
-QLinearGradient paintGradient(const QColor &paint, double topH, double bottomH) {
+QLinearGradient paintGradient(const QColor &paint, double topH, double bottomH)
+{
     QLinearGradient g(at(0, topH), at(0, bottomH));
     g.setColorAt(0, paint.lighter(150));
     g.setColorAt(0.3, paint.lighter(118));
@@ -49,7 +54,8 @@ QLinearGradient paintGradient(const QColor &paint, double topH, double bottomH) 
     return g;
 }
 
-QLinearGradient glassGradient(double topH, double bottomH) {
+QLinearGradient glassGradient(double topH, double bottomH)
+{
     QLinearGradient g(at(0, topH), at(0, bottomH));
     g.setColorAt(0, QColor(28, 34, 46));
     g.setColorAt(0.55, QColor(70, 86, 104));
@@ -57,7 +63,8 @@ QLinearGradient glassGradient(double topH, double bottomH) {
     return g;
 }
 
-QPainterPath sidePath(const Profile &pr) {
+QPainterPath sidePath(const Profile &pr)
+{
     const double nose = pr.noseHeight;
     QPainterPath path;
     path.moveTo(at(2, SillHeight));
@@ -89,7 +96,8 @@ QPainterPath sidePath(const Profile &pr) {
     return path;
 }
 
-void drawWheel(QPainter &p, QPointF c, const CarLook &car) {
+void drawWheel(QPainter &p, QPointF c, const CarLook &car)
+{
     const double r = WheelRadius, rim = 0.66 * WheelRadius;
     QRadialGradient tyre(c, r);
     tyre.setColorAt(0.6, QColor(44, 44, 48));
@@ -135,7 +143,8 @@ void drawWheel(QPainter &p, QPointF c, const CarLook &car) {
     p.drawEllipse(c, rim, rim);
 }
 
-void drawGroundShadow(QPainter &p, QPointF centre, double radiusX, double radiusY) {
+void drawGroundShadow(QPainter &p, QPointF centre, double radiusX, double radiusY)
+{
     p.save();
     p.translate(centre);
     p.scale(1, radiusY / radiusX);
@@ -149,7 +158,8 @@ void drawGroundShadow(QPainter &p, QPointF centre, double radiusX, double radius
     p.restore();
 }
 
-void drawLampGlow(QPainter &p, QPointF centre, double radius) {
+void drawLampGlow(QPainter &p, QPointF centre, double radius)
+{
     QRadialGradient g(centre, radius);
     g.setColorAt(0, QColor(255, 255, 240, 255));
     g.setColorAt(0.15, QColor(255, 250, 215, 220));

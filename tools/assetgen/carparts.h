@@ -9,7 +9,8 @@
 #include <QTransform>
 
 // Car drawings use model units: the car is 100 long, 40 wide, and h is the height above the ground.
-inline QPointF at(double x, double h) {
+inline QPointF at(double x, double h)
+{
     return {x, -h};
 }
 

@@ -6,7 +6,8 @@
 namespace {
 const QColor Trim(28, 28, 32);
 
-QPolygonF sideWindow(const Profile &pr) {
+QPolygonF sideWindow(const Profile &pr)
+{
     if (pr.open)
         return {};
     return QPolygonF(
@@ -14,7 +15,8 @@ QPolygonF sideWindow(const Profile &pr) {
          at(pr.roofRear.x() - 0.6, pr.roofRear.y() - 1.2), at(pr.deck.x() - 3.8, pr.deck.y() + 0.6)});
 }
 
-void drawWindows(QPainter &p, const Profile &pr) {
+void drawWindows(QPainter &p, const Profile &pr)
+{
     const QPolygonF window = sideWindow(pr);
     if (window.isEmpty())
         return;
@@ -40,7 +42,8 @@ void drawWindows(QPainter &p, const Profile &pr) {
     p.restore();
 }
 
-void drawSoftTop(QPainter &p, const Profile &pr) {
+void drawSoftTop(QPainter &p, const Profile &pr)
+{
     const QPointF ws = pr.roofFront;
     QPainterPath top;
     top.moveTo(at(ws.x() - 1, ws.y()));
@@ -59,7 +62,8 @@ void drawSoftTop(QPainter &p, const Profile &pr) {
                              at(pr.cowl.x() + 4, pr.cowl.y() + 0.4)}));
 }
 
-void drawOpenCockpit(QPainter &p, const Profile &pr) {
+void drawOpenCockpit(QPainter &p, const Profile &pr)
+{
     p.setPen(QPen(Trim, 0.35));
     p.setBrush(QColor(150, 170, 190, 120));
     const QPointF ws = pr.roofFront;
@@ -72,7 +76,8 @@ void drawOpenCockpit(QPainter &p, const Profile &pr) {
     }
 }
 
-void drawWing(QPainter &p, const Profile &pr, const CarLook &car) {
+void drawWing(QPainter &p, const Profile &pr, const CarLook &car)
+{
     if (!car.rearWing)
         return;
     const double h = wingHeight(pr, car);
@@ -89,7 +94,8 @@ void drawWing(QPainter &p, const Profile &pr, const CarLook &car) {
     p.drawPolygon(QPolygonF({at(88.5, h + 0.5), at(100.2, h + 1.6), at(100.5, h + 0.3), at(89, h - 0.4)}));
 }
 
-void drawSideDetails(QPainter &p, const Profile &pr, const CarLook &car) {
+void drawSideDetails(QPainter &p, const Profile &pr, const CarLook &car)
+{
     const QPen shut(car.paint.darker(190), 0.22);
     p.setPen(shut);
     p.setBrush(Qt::NoBrush);
@@ -124,7 +130,8 @@ void drawSideDetails(QPainter &p, const Profile &pr, const CarLook &car) {
                              at(pr.cowl.x() + 4.8, belt + 2.6), at(pr.cowl.x() + 4.2, belt + 0.4)}));
 }
 
-void drawSideLamps(QPainter &p, const Profile &pr, const CarLook &car) {
+void drawSideLamps(QPainter &p, const Profile &pr, const CarLook &car)
+{
     const double nose = pr.noseHeight;
     QLinearGradient head(at(0, nose + 1), at(0, nose - 3));
     head.setColorAt(0, car.lampsLit ? QColor(255, 255, 240) : QColor(230, 236, 244));
@@ -146,7 +153,8 @@ void drawSideLamps(QPainter &p, const Profile &pr, const CarLook &car) {
 } // namespace
 
 // The near side of a car in model units, with its wheels; used by the side and three-quarter views.
-void drawSideBody(QPainter &p, const CarLook &car) {
+void drawSideBody(QPainter &p, const CarLook &car)
+{
     const Profile pr = profileOf(car.body);
     const QPainterPath body = sidePath(pr);
     p.setPen(Qt::NoPen);
@@ -176,7 +184,8 @@ void drawSideBody(QPainter &p, const CarLook &car) {
         drawWheel(p, at(wheel, WheelRadius), car);
 }
 
-void drawCarSide(QPainter &p, QPointF frontGround, double length, const CarLook &car) {
+void drawCarSide(QPainter &p, QPointF frontGround, double length, const CarLook &car)
+{
     beginModel(p, frontGround, length / 100);
     drawGroundShadow(p, at(50, 0.3), 57, 4);
     drawSideBody(p, car);

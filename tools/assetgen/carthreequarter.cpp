@@ -10,13 +10,15 @@ namespace {
 const QTransform SideMap(0.86, 0.86 * ThreeQuarterGroundSlope, 0, 1, 0, 0);
 const QPointF Depth(-22, -4.5);
 
-QPointF view(QPointF xh) {
+QPointF view(QPointF xh)
+{
     return SideMap.map(at(xh.x(), xh.y()));
 }
 
 // A surface across the car's top, between the profile line seen on the near side and on the far side;
 // the insets pull both edges in, as a roof is narrower than the body.
-QPolygonF strip(const QList<QPointF> &line, double insetFront, double insetRear) {
+QPolygonF strip(const QList<QPointF> &line, double insetFront, double insetRear)
+{
     QPolygonF polygon;
     const qsizetype n = line.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -30,7 +32,8 @@ QPolygonF strip(const QList<QPointF> &line, double insetFront, double insetRear)
     return polygon;
 }
 
-QLinearGradient topGradient(const QColor &paint, QPointF from, QPointF to) {
+QLinearGradient topGradient(const QColor &paint, QPointF from, QPointF to)
+{
     QLinearGradient g(view(from) + Depth, view(to));
     g.setColorAt(0, paint.lighter(115));
     g.setColorAt(0.55, paint.lighter(140));
@@ -38,7 +41,8 @@ QLinearGradient topGradient(const QColor &paint, QPointF from, QPointF to) {
     return g;
 }
 
-void drawTops(QPainter &p, const Profile &pr, const CarLook &car) {
+void drawTops(QPainter &p, const Profile &pr, const CarLook &car)
+{
     const QPointF hoodFront(2.5, pr.noseHeight), hoodMid(9, pr.noseHeight + 1.6);
     p.setPen(QPen(car.paint.darker(220), 0.2));
     p.setBrush(topGradient(car.paint, pr.deck, pr.tailTop));
@@ -67,7 +71,8 @@ void drawTops(QPainter &p, const Profile &pr, const CarLook &car) {
     p.drawPolygon(strip({hoodFront, hoodMid, pr.cowl}, 0, 0));
 }
 
-void drawWingTop(QPainter &p, const Profile &pr, const CarLook &car) {
+void drawWingTop(QPainter &p, const Profile &pr, const CarLook &car)
+{
     if (!car.rearWing)
         return;
     const double h = wingHeight(pr, car);
@@ -80,12 +85,14 @@ void drawWingTop(QPainter &p, const Profile &pr, const CarLook &car) {
     p.drawPolygon(strip({{88.5, h + 0.4}, {100.2, h + 1.5}}, 0.02, 0.02));
 }
 
-QTransform faceTransform(const Profile &pr) {
+QTransform faceTransform(const Profile &pr)
+{
     const QPointF nearTop = view({2.5, pr.noseHeight}), nearBottom = view({1.5, SillHeight + 0.3});
     return unitSquareTo({nearTop + Depth, nearTop, nearBottom, nearBottom + Depth});
 }
 
-void drawFrontFace(QPainter &p, const Profile &pr, const CarLook &car) {
+void drawFrontFace(QPainter &p, const Profile &pr, const CarLook &car)
+{
     const QTransform face = faceTransform(pr);
     QLinearGradient g(view({2, pr.noseHeight}), view({2, SillHeight}));
     g.setColorAt(0, car.paint.lighter(105));
@@ -100,7 +107,8 @@ void drawFrontFace(QPainter &p, const Profile &pr, const CarLook &car) {
 }
 } // namespace
 
-void drawCarThreeQuarter(QPainter &p, QPointF cornerGround, double length, const CarLook &car) {
+void drawCarThreeQuarter(QPainter &p, QPointF cornerGround, double length, const CarLook &car)
+{
     const Profile pr = profileOf(car.body);
     beginModel(p, cornerGround, length / 100);
     p.save();

@@ -16,7 +16,8 @@ const QList<QRgb> WindowsColours = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 
 // A steering wheel: rim, three spokes and a red horn pad, drawn in a 32-unit square.
-void drawSteeringWheel(QPainter &p) {
+void drawSteeringWheel(QPainter &p)
+{
     QPainterPath rim;
     rim.addEllipse(QPointF(16, 16), 14.5, 14.5);
     QPainterPath inner;
@@ -34,7 +35,8 @@ void drawSteeringWheel(QPainter &p) {
     p.drawEllipse(QPointF(16, 16), 1.8, 1.8);
 }
 
-QImage seeThrough(const QImage &drawn) {
+QImage seeThrough(const QImage &drawn)
+{
     QImage mask(drawn.size(), QImage::Format_Mono);
     mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     for (int y = 0; y < drawn.height(); ++y)
@@ -44,7 +46,8 @@ QImage seeThrough(const QImage &drawn) {
 }
 
 // The colours where the icon is opaque; see-through pixels hold index 0 (black), as the AND mask needs.
-QImage opaqueColours(const QImage &drawn, const QImage &mask, const QList<QRgb> &palette) {
+QImage opaqueColours(const QImage &drawn, const QImage &mask, const QList<QRgb> &palette)
+{
     QImage colours = toPalette(drawn, palette);
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
@@ -53,7 +56,8 @@ QImage opaqueColours(const QImage &drawn, const QImage &mask, const QList<QRgb> 
     return colours;
 }
 
-IconImage iconImage(int size, int bitsPerPixel) {
+IconImage iconImage(int size, int bitsPerPixel)
+{
     const QImage drawn = supersampled(size, size, 256 / size, Qt::transparent, [size](QPainter &p) {
         p.scale(size / 32.0, size / 32.0);
         drawSteeringWheel(p);
@@ -65,7 +69,8 @@ IconImage iconImage(int size, int bitsPerPixel) {
 }
 } // namespace
 
-void writeIcon(const QDir &icon) {
+void writeIcon(const QDir &icon)
+{
     const QByteArray bytes = icoFile({iconImage(32, 1), iconImage(32, 4), iconImage(16, 4)});
     QFile file(icon.filePath(QStringLiteral("dravelin.ico")));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

@@ -22,7 +22,8 @@ struct Grain {
 };
 
 // A picture drawn on white, with film grain where it is a photograph.
-QImage painted(int width, int height, Grain grain, const std::function<void(QPainter &)> &draw) {
+QImage painted(int width, int height, Grain grain, const std::function<void(QPainter &)> &draw)
+{
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -37,7 +38,8 @@ QImage painted(int width, int height, Grain grain, const std::function<void(QPai
 // Draws a car standing on a polished floor: first its faint mirror image in the ground line through
 // groundPoint, then the car itself.
 void drawOnPolishedFloor(QPainter &p, QPointF groundPoint, double slope,
-                         const std::function<void(QPainter &)> &car) {
+                         const std::function<void(QPainter &)> &car)
+{
     p.save();
     p.setOpacity(0.2);
     p.setTransform(QTransform(1, 2 * slope, 0, -1, 0, 2 * (groundPoint.y() - slope * groundPoint.x())), true);
@@ -48,7 +50,8 @@ void drawOnPolishedFloor(QPainter &p, QPointF groundPoint, double slope,
 
 } // namespace
 
-QImage sharedPhoto() {
+QImage sharedPhoto()
+{
     return painted(320, 240, {3, 3}, [](QPainter &p) {
         drawTriangleWall(p, QRectF(0, 0, 320, 168), QColor(196, 36, 40), QColor(242, 238, 232), 40);
         fillVertical(p, QRectF(0, 168, 320, 34), {QColor(120, 116, 112), QColor(170, 166, 160)});
@@ -71,14 +74,15 @@ QImage sharedPhoto() {
     });
 }
 
-QImage evo4Photo() {
+QImage evo4Photo()
+{
     return painted(400, 289, {}, [](QPainter &p) {
         fillVertical(p, QRectF(0, 0, 400, 289),
                      {QColor(214, 222, 232), QColor(246, 248, 250), QColor(200, 204, 210)});
         const CarLook car{BodyStyle::Saloon, SilverGrey, QColor(214, 216, 220), Grille::Slot, true};
-        const QPointF corner(118, 252);
+        const QPointF corner(112, 240);
         drawOnPolishedFloor(p, corner, ThreeQuarterGroundSlope,
-                            [&](QPainter &q) { drawCarThreeQuarter(q, corner, 262, car); });
+                            [&](QPainter &q) { drawCarThreeQuarter(q, corner, 285, car); });
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(210, 20, 30));
         const QPointF emblem(30, 30);
@@ -98,7 +102,8 @@ QImage evo4Photo() {
     });
 }
 
-QImage evo7Photo() {
+QImage evo7Photo()
+{
     return painted(344, 256, {17, 5}, [](QPainter &p) {
         drawRaceTrack(p, QRectF(0, 0, 344, 256), 150);
         const CarLook car{
@@ -122,7 +127,8 @@ QImage evo7Photo() {
     });
 }
 
-QImage evoHistoryTitle() {
+QImage evoHistoryTitle()
+{
     return painted(375, 137, {}, [](QPainter &p) {
         QPainterPath text;
         QFont latin = latinFont(40, QFont::Bold, true);
@@ -148,17 +154,19 @@ QImage evoHistoryTitle() {
     });
 }
 
-QImage f355Photo() {
+QImage f355Photo()
+{
     return painted(400, 300, {29, 3}, [](QPainter &p) {
         drawShowroom(p, QRectF(0, 0, 400, 300), 176);
         const CarLook car{BodyStyle::OpenSpider, Yellow, QColor(206, 208, 212), Grille::IntakeOnly};
-        const QPointF corner(134, 258);
+        const QPointF corner(118, 264);
         drawOnPolishedFloor(p, corner, ThreeQuarterGroundSlope,
-                            [&](QPainter &q) { drawCarThreeQuarter(q, corner, 252, car); });
+                            [&](QPainter &q) { drawCarThreeQuarter(q, corner, 292, car); });
     });
 }
 
-QImage form5Photo() {
+QImage form5Photo()
+{
     return painted(400, 300, {31, 3}, [](QPainter &p) {
         drawShowroom(p, QRectF(0, 0, 400, 300), 168);
         drawPerson(p, QPointF(150, 196), 148, QColor(40, 44, 60), QColor(30, 24, 20));
@@ -169,7 +177,8 @@ QImage form5Photo() {
     });
 }
 
-QImage form1Photo() {
+QImage form1Photo()
+{
     return painted(616, 289, {41, 3}, [](QPainter &p) {
         drawCarPark(p, QRectF(0, 0, 616, 289), 140);
         drawCarSide(p, QPointF(20, 160), 130, CarLook{BodyStyle::Saloon, QColor(230, 230, 226)});
@@ -179,7 +188,8 @@ QImage form1Photo() {
     });
 }
 
-QImage form6Photo() {
+QImage form6Photo()
+{
     return painted(438, 376, {43, 3}, [](QPainter &p) {
         drawCarPark(p, QRectF(0, 0, 438, 376), 176);
         drawCarFront(p, QPointF(40, 196), 70, CarLook{BodyStyle::Saloon, QColor(230, 230, 226)});
@@ -189,7 +199,8 @@ QImage form6Photo() {
     });
 }
 
-QImage motorexPhoto() {
+QImage motorexPhoto()
+{
     return painted(640, 480, {53, 4}, [](QPainter &p) {
         drawOpenRoad(p, QRectF(0, 0, 640, 480), 248);
         const CarLook car{BodyStyle::Coupe, Gunmetal, QColor(92, 90, 86), Grille::Mesh, true, true, true};
@@ -199,7 +210,8 @@ QImage motorexPhoto() {
     });
 }
 
-QImage form2Photo() {
+QImage form2Photo()
+{
     return painted(300, 200, {}, [](QPainter &p) {
         fillVertical(p, QRectF(0, 0, 300, 200),
                      {QColor(150, 152, 156), QColor(196, 198, 200), QColor(120, 122, 126)});
@@ -208,7 +220,8 @@ QImage form2Photo() {
     });
 }
 
-QImage form3Photo() {
+QImage form3Photo()
+{
     return painted(300, 200, {}, [](QPainter &p) {
         drawTreeRoad(p, QRectF(0, 0, 300, 200), 108);
         const CarLook car{BodyStyle::Saloon, Silver, QColor(210, 212, 216), Grille::Slot};

@@ -6,13 +6,15 @@
 #include <QImageWriter>
 
 namespace {
-void writeFile(const QDir &dir, const QString &name, const QByteArray &bytes) {
+void writeFile(const QDir &dir, const QString &name, const QByteArray &bytes)
+{
     QFile file(dir.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("assetgen: cannot write %s", qPrintable(file.fileName()));
 }
 
-void writeJpeg(const QDir &dir, const QString &name, const QImage &image, bool progressive) {
+void writeJpeg(const QDir &dir, const QString &name, const QImage &image, bool progressive)
+{
     QImageWriter writer(dir.filePath(name), "jpeg");
     writer.setQuality(90);
     writer.setProgressiveScanWrite(progressive);
@@ -21,7 +23,8 @@ void writeJpeg(const QDir &dir, const QString &name, const QImage &image, bool p
 }
 } // namespace
 
-void writePhotos(const QDir &pictures) {
+void writePhotos(const QDir &pictures)
+{
     writeJpeg(pictures, QStringLiteral("shared-photo.jpg"), sharedPhoto(), true);
     writeFile(pictures, QStringLiteral("corner-key.bmp"), bmpFile(cornerKey(), 4));
     writeFile(pictures, QStringLiteral("logo-strip.bmp"), bmpFile(logoStrip(), 24));

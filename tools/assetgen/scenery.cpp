@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-QFont latinFont(int pixelSize, QFont::Weight weight, bool italic) {
+QFont latinFont(int pixelSize, QFont::Weight weight, bool italic)
+{
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
@@ -19,21 +20,24 @@ QFont latinFont(int pixelSize, QFont::Weight weight, bool italic) {
     return font;
 }
 
-QFont kaiFont(int pixelSize) {
+QFont kaiFont(int pixelSize)
+{
     QFont font(QStringLiteral("cwTeXKai"));
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
-void fillVertical(QPainter &p, const QRectF &rect, const QList<QColor> &colours) {
+void fillVertical(QPainter &p, const QRectF &rect, const QList<QColor> &colours)
+{
     QLinearGradient g(rect.topLeft(), rect.bottomLeft());
     for (qsizetype i = 0; i < colours.size(); ++i)
         g.setColorAt(colours.size() == 1 ? 0 : double(i) / double(colours.size() - 1), colours[i]);
     p.fillRect(rect, g);
 }
 
-void drawTriangleWall(QPainter &p, const QRectF &rect, const QColor &a, const QColor &b, double panel) {
+void drawTriangleWall(QPainter &p, const QRectF &rect, const QColor &a, const QColor &b, double panel)
+{
     p.save();
     p.setClipRect(rect);
     p.setPen(QPen(QColor(90, 80, 80), 1));
@@ -64,7 +68,8 @@ void drawTriangleWall(QPainter &p, const QRectF &rect, const QColor &a, const QC
     p.restore();
 }
 
-void drawShowroom(QPainter &p, const QRectF &rect, double floorY) {
+void drawShowroom(QPainter &p, const QRectF &rect, double floorY)
+{
     p.save();
     p.setClipRect(rect);
     const QRectF wall(rect.left(), rect.top(), rect.width(), floorY - rect.top());
@@ -109,7 +114,8 @@ void drawShowroom(QPainter &p, const QRectF &rect, double floorY) {
 }
 
 namespace {
-void drawTree(QPainter &p, QPointF base, double height, const QColor &leaves) {
+void drawTree(QPainter &p, QPointF base, double height, const QColor &leaves)
+{
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(92, 70, 50));
     p.drawRect(QRectF(base.x() - height * 0.04, base.y() - height * 0.45, height * 0.08, height * 0.45));
@@ -126,7 +132,8 @@ void drawTree(QPainter &p, QPointF base, double height, const QColor &leaves) {
     }
 }
 
-void blurHorizontally(QImage &image, int radius) {
+void blurHorizontally(QImage &image, int radius)
+{
     const QImage source = image.copy();
     for (int y = 0; y < image.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
@@ -144,7 +151,8 @@ void blurHorizontally(QImage &image, int radius) {
 }
 } // namespace
 
-void drawCarPark(QPainter &p, const QRectF &rect, double horizonY) {
+void drawCarPark(QPainter &p, const QRectF &rect, double horizonY)
+{
     p.save();
     p.setClipRect(rect);
     const QRectF sky(rect.left(), rect.top(), rect.width(), horizonY - rect.top());
@@ -184,7 +192,8 @@ void drawCarPark(QPainter &p, const QRectF &rect, double horizonY) {
     p.restore();
 }
 
-void drawTreeRoad(QPainter &p, const QRectF &rect, double horizonY) {
+void drawTreeRoad(QPainter &p, const QRectF &rect, double horizonY)
+{
     p.save();
     p.setClipRect(rect);
     fillVertical(p, QRectF(rect.left(), rect.top(), rect.width(), horizonY - rect.top()),
@@ -208,7 +217,8 @@ void drawTreeRoad(QPainter &p, const QRectF &rect, double horizonY) {
     p.restore();
 }
 
-void drawOpenRoad(QPainter &p, const QRectF &rect, double horizonY) {
+void drawOpenRoad(QPainter &p, const QRectF &rect, double horizonY)
+{
     p.save();
     p.setClipRect(rect);
     fillVertical(p, QRectF(rect.left(), rect.top(), rect.width(), horizonY - rect.top()),
@@ -255,7 +265,8 @@ void drawOpenRoad(QPainter &p, const QRectF &rect, double horizonY) {
     p.restore();
 }
 
-void drawRaceTrack(QPainter &p, const QRectF &rect, double kerbY) {
+void drawRaceTrack(QPainter &p, const QRectF &rect, double kerbY)
+{
     QImage scene(rect.size().toSize(), QImage::Format_RGB32);
     QPainter s(&scene);
     s.setRenderHint(QPainter::Antialiasing);
@@ -284,7 +295,8 @@ void drawRaceTrack(QPainter &p, const QRectF &rect, double kerbY) {
     p.drawImage(rect.topLeft(), scene);
 }
 
-void drawPerson(QPainter &p, QPointF feet, double height, const QColor &clothes, const QColor &hair) {
+void drawPerson(QPainter &p, QPointF feet, double height, const QColor &clothes, const QColor &hair)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(feet);
@@ -322,11 +334,17 @@ void drawPerson(QPainter &p, QPointF feet, double height, const QColor &clothes,
     p.drawEllipse(QPointF(0, -94), 6.5, 8);
     p.setBrush(hair);
     p.drawChord(QRectF(-7, -103, 14, 14), 0, 180 * 16);
+    p.setBrush(QColor(50, 36, 30));
+    for (int side : {-1, 1})
+        p.drawEllipse(QPointF(side * 2.4, -94.5), 0.8, 0.9);
+    p.setPen(QPen(QColor(150, 90, 80), 0.7));
+    p.drawLine(QPointF(-1.8, -90), QPointF(1.8, -90));
     p.restore();
 }
 
 void drawLines(QPainter &p, QPointF topLeft, const QStringList &lines, const QFont &font,
-               const QColor &colour) {
+               const QColor &colour)
+{
     p.save();
     p.setFont(font);
     p.setPen(colour);
@@ -340,7 +358,8 @@ void drawLines(QPainter &p, QPointF topLeft, const QStringList &lines, const QFo
 }
 
 void drawLinesRight(QPainter &p, QPointF topRight, const QStringList &lines, const QFont &font,
-                    const QColor &colour) {
+                    const QColor &colour)
+{
     const QFontMetricsF metrics(font, p.device());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QPointF topLeft(topRight.x() - metrics.horizontalAdvance(lines[i]),
@@ -349,7 +368,8 @@ void drawLinesRight(QPainter &p, QPointF topRight, const QStringList &lines, con
     }
 }
 
-void addGrain(QImage &image, quint32 seed, int strength) {
+void addGrain(QImage &image, quint32 seed, int strength)
+{
     for (int y = 0; y < image.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {

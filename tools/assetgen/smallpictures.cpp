@@ -8,7 +8,8 @@
 #include <QRadialGradient>
 
 QImage supersampled(int width, int height, int factor, const QColor &background,
-                    const std::function<void(QPainter &)> &draw) {
+                    const std::function<void(QPainter &)> &draw)
+{
     QImage large(width * factor, height * factor, QImage::Format_ARGB32);
     large.fill(background);
     QPainter p(&large);
@@ -19,7 +20,8 @@ QImage supersampled(int width, int height, int factor, const QColor &background,
     return large.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage cornerKey() {
+QImage cornerKey()
+{
     const QList<QRgb> palette = {
         qRgb(0, 0, 0),       qRgb(192, 192, 192), qRgb(255, 255, 255), qRgb(200, 230, 252),
         qRgb(150, 200, 242), qRgb(100, 160, 222), qRgb(56, 106, 180),  qRgb(255, 250, 196),
@@ -57,7 +59,8 @@ QImage cornerKey() {
     return toPalette(drawn, palette);
 }
 
-QImage logoStrip() {
+QImage logoStrip()
+{
     QImage image(130, 30, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
