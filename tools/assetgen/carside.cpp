@@ -113,8 +113,12 @@ void drawSideDetails(QPainter &p, const Profile &pr, const CarLook &car)
     }
     p.setPen(Qt::NoPen);
     p.setBrush(car.paint.darker(170));
-    for (double x : {doorRear - 6.0, pr.doors == 4 ? 71.0 : -100.0})
+    const auto handle = [&](double x) {
         p.drawRoundedRect(QRectF(at(x, belt - 2.2), at(x + 3.2, belt - 3)), 0.3, 0.3);
+    };
+    handle(doorRear - 6);
+    if (pr.doors == 4)
+        handle(71);
     if (pr.open) {
         p.setBrush(QColor(20, 20, 22));
         QPainterPath scoop;

@@ -19,17 +19,14 @@ QPointF view(QPointF xh)
 // the insets pull both edges in, as a roof is narrower than the body.
 QPolygonF strip(const QList<QPointF> &line, double insetFront, double insetRear)
 {
-    QPolygonF polygon;
+    QPolygonF nearEdge, farEdge;
     const qsizetype n = line.size();
     for (qsizetype i = 0; i < n; ++i) {
         const double inset = insetFront + (insetRear - insetFront) * double(i) / double(n - 1);
-        polygon << view(line[i]) + Depth * inset;
+        nearEdge << view(line[i]) + Depth * inset;
+        farEdge.prepend(view(line[i]) + Depth * (1 - inset));
     }
-    for (qsizetype i = n - 1; i >= 0; --i) {
-        const double inset = insetFront + (insetRear - insetFront) * double(i) / double(n - 1);
-        polygon << view(line[i]) + Depth * (1 - inset);
-    }
-    return polygon;
+    return nearEdge + farEdge;
 }
 
 QLinearGradient topGradient(const QColor &paint, QPointF from, QPointF to)
@@ -51,9 +48,11 @@ void drawTops(QPainter &p, const Profile &pr, const CarLook &car)
         p.setBrush(QColor(40, 34, 30));
         p.drawPolygon(strip({pr.cowl, pr.deck}, 0.06, 0.06));
         p.setBrush(QColor(24, 20, 18));
-        for (double x : {55.0, 63.0}) {
-            p.drawPolygon(strip({{x, pr.cowl.y() + 5}, {x + 3, pr.cowl.y() + 5}}, 0.2, 0.4));
-            p.drawPolygon(strip({{x, pr.cowl.y() + 5}, {x + 3, pr.cowl.y() + 5}}, 0.6, 0.8));
+        const double belt = pr.cowl.y();
+        for (double side : {0.2, 0.58}) {
+            const QPointF foot = view({58, belt}), top = view({60, belt + 5.5});
+            p.drawPolygon(QPolygonF({foot + Depth * side, foot + Depth * (side + 0.24), top + Depth * (side + 0.22),
+                                     top + Depth * (side + 0.02)}));
         }
     } else if (!pr.open) {
         p.setBrush(glassGradient(pr.roofRear.y(), pr.deck.y()));

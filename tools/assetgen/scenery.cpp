@@ -208,7 +208,6 @@ void drawTreeRoad(QPainter &p, const QRectF &rect, double horizonY)
     const QRectF road(rect.left(), horizonY + 6, rect.width(), rect.bottom() - horizonY - 6);
     fillVertical(p, road, {QColor(118, 118, 120), QColor(92, 92, 96)});
     p.fillRect(QRectF(rect.left(), horizonY + 6, rect.width(), 2), QColor(220, 220, 214));
-    p.setPen(QPen(QColor(240, 240, 236), 2.5, Qt::CustomDashLine));
     QPen dash(QColor(240, 240, 236), 2.5);
     dash.setDashPattern({8, 6});
     p.setPen(dash);
