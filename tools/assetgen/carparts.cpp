@@ -42,6 +42,11 @@ double wingHeight(const Profile &profile, const CarLook &car)
     return profile.deck.y() + (car.tallWing ? 6.5 : 3.2);
 }
 
+QColor wingColour(const CarLook &car)
+{
+    return car.tallWing ? QColor(38, 38, 42) : car.paint.darker(112);
+}
+
 QLinearGradient paintGradient(const QColor &paint, double topH, double bottomH)
 {
     QLinearGradient g(at(0, topH), at(0, bottomH));

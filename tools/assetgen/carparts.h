@@ -39,6 +39,8 @@ void beginModel(QPainter &painter, QPointF origin, double pixelsPerUnit);
 // Takes the unit square onto the quadrilateral (top-left, top-right, bottom-right, bottom-left).
 QTransform unitSquareTo(const QPolygonF &quad);
 double wingHeight(const Profile &profile, const CarLook &car);
+// A tall wing is bare carbon; a low one is painted like the body.
+QColor wingColour(const CarLook &car);
 
 QLinearGradient paintGradient(const QColor &paint, double topH, double bottomH);
 QLinearGradient glassGradient(double topH, double bottomH);

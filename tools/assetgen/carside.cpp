@@ -81,7 +81,7 @@ void drawWing(QPainter &p, const Profile &pr, const CarLook &car)
     if (!car.rearWing)
         return;
     const double h = wingHeight(pr, car);
-    const QColor colour = car.tallWing ? QColor(34, 34, 38) : car.paint.darker(112);
+    const QColor colour = wingColour(car);
     p.setPen(QPen(colour.darker(150), 0.2));
     p.setBrush(colour);
     for (double x : {90.0, 94.5})

@@ -76,7 +76,7 @@ void drawWingTop(QPainter &p, const Profile &pr, const CarLook &car)
         return;
     const double h = wingHeight(pr, car);
     p.setPen(QPen(QColor(20, 20, 22), 0.2));
-    p.setBrush(car.tallWing ? QColor(46, 46, 50) : car.paint.darker(105));
+    p.setBrush(wingColour(car).lighter(108));
     for (double inset : {0.12, 0.82}) {
         const QPointF foot = view({93.5, pr.deck.y()}) + Depth * inset, top = view({94, h}) + Depth * inset;
         p.drawPolygon(QPolygonF({foot, foot + QPointF(1.2, 0), top + QPointF(1.2, 0), top}));

@@ -56,7 +56,7 @@ void drawFrontWing(QPainter &p, const Profile &pr, const CarLook &car)
         return;
     const double h = wingHeight(pr, car);
     p.setPen(QPen(QColor(20, 20, 22), 0.2));
-    p.setBrush(car.tallWing ? QColor(38, 38, 42) : car.paint.darker(115));
+    p.setBrush(wingColour(car));
     p.drawRect(QRectF(at(-18.5, h + 1.2), at(18.5, h)));
     p.drawRect(QRectF(at(-19, h + 2.2), at(-18.2, h - 1)));
     p.drawRect(QRectF(at(18.2, h + 2.2), at(19, h - 1)));

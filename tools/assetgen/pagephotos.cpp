@@ -16,6 +16,13 @@ const QColor Yellow(246, 204, 24);
 const QColor RallyBlue(28, 64, 168);
 const QColor Gunmetal(72, 74, 80);
 
+// The car of the Impreza pages, seen from the side and from the front.
+const CarLook BlueCoupe{BodyStyle::Coupe, RallyBlue, QColor(214, 176, 70), Grille::Mesh, true};
+// Cars parked in the background of the car park.
+const CarLook WhiteSaloon{BodyStyle::Saloon, QColor(230, 230, 226)};
+const CarLook RedSaloon{BodyStyle::Saloon, QColor(120, 30, 34)};
+const CarLook BlackSaloon{BodyStyle::Saloon, QColor(40, 40, 44)};
+
 struct Grain {
     quint32 seed = 0;
     int strength = 0;
@@ -181,10 +188,9 @@ QImage form1Photo()
 {
     return painted(616, 289, {41, 3}, [](QPainter &p) {
         drawCarPark(p, QRectF(0, 0, 616, 289), 140);
-        drawCarSide(p, QPointF(20, 160), 130, CarLook{BodyStyle::Saloon, QColor(230, 230, 226)});
-        drawCarSide(p, QPointF(470, 158), 126, CarLook{BodyStyle::Saloon, QColor(120, 30, 34)});
-        const CarLook car{BodyStyle::Coupe, RallyBlue, QColor(214, 176, 70), Grille::Mesh, true};
-        drawCarSide(p, QPointF(92, 266), 440, car);
+        drawCarSide(p, QPointF(20, 160), 130, WhiteSaloon);
+        drawCarSide(p, QPointF(470, 158), 126, RedSaloon);
+        drawCarSide(p, QPointF(92, 266), 440, BlueCoupe);
     });
 }
 
@@ -192,10 +198,9 @@ QImage form6Photo()
 {
     return painted(438, 376, {43, 3}, [](QPainter &p) {
         drawCarPark(p, QRectF(0, 0, 438, 376), 176);
-        drawCarFront(p, QPointF(40, 196), 70, CarLook{BodyStyle::Saloon, QColor(230, 230, 226)});
-        drawCarFront(p, QPointF(398, 194), 66, CarLook{BodyStyle::Saloon, QColor(40, 40, 44)});
-        const CarLook car{BodyStyle::Coupe, RallyBlue, QColor(214, 176, 70), Grille::Mesh, true};
-        drawCarFront(p, QPointF(219, 336), 300, car);
+        drawCarFront(p, QPointF(40, 196), 70, WhiteSaloon);
+        drawCarFront(p, QPointF(398, 194), 66, BlackSaloon);
+        drawCarFront(p, QPointF(219, 336), 300, BlueCoupe);
     });
 }
 
