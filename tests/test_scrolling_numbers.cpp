@@ -11,11 +11,15 @@
 
 namespace {
 
+constexpr auto rowName = [](const auto &info) { return std::string(info.param.name); };
+
 struct ConversionCase {
     const char *name;
     double value;
     std::optional<qint16> expected; // none: an overflow error
 };
+
+void PrintTo(const ConversionCase &row, std::ostream *out) { *out << row.name; }
 
 class SixteenBitConversion : public testing::TestWithParam<ConversionCase> {};
 
@@ -50,13 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"BelowSmallest", -32768.6, std::nullopt},
                     ConversionCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
                     ConversionCase{"Infinity", std::numeric_limits<double>::infinity(), std::nullopt}),
-    [](const testing::TestParamInfo<ConversionCase> &info) { return std::string(info.param.name); });
+    rowName);
 
 struct ContentNameCase {
     const char *name;
     bool isMenu;
     bool content;
 };
+
+void PrintTo(const ContentNameCase &row, std::ostream *out) { *out << row.name; }
 
 class ContentTest : public testing::TestWithParam<ContentNameCase> {};
 
@@ -101,6 +107,8 @@ struct MeasureCase {
     qint16 overflowY;
 };
 
+void PrintTo(const MeasureCase &row, std::ostream *out) { *out << row.name; }
+
 class Evo3Overflow : public testing::TestWithParam<MeasureCase> {};
 
 TEST_P(Evo3Overflow, ReservesTheOtherBarsThickness)
@@ -125,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MeasureCase{"VeryTall", 11970, 60000, 0, 0},
                     MeasureCase{"JustPastTheOldWidthLimit", 37214, 9690, 0, 755},
                     MeasureCase{"HugeBothWays", 1e9f, 1e9f, 0, 0}),
-    [](const testing::TestParamInfo<MeasureCase> &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(Overflow, UsesTheThicknessTheBarsReport)
 {
