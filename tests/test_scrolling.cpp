@@ -337,34 +337,33 @@ TEST_F(Evo3Scrolling, LeftScrolledItComesBackScrolledWithoutASecondLoad)
     EXPECT_EQ(onScreen("Label3").top(), 4140);
 }
 
-// A page of its own whose label differs from the horizontal bar's name only in letter case.
-class LetterCase : public testing::Test {
-protected:
-    static const WindowDescription &description()
+// A small page of its own with the two bars, the corner box and one label; it must outlive
+// the program that builds it.
+struct LabelPage {
+    LabelPage(const char *windowName, const char *labelName, Twips labelLeft)
+        : controls{
+              {.kind = ControlKind::PictureBox, .name = "Picture1", .width = 9000, .height = 9000, .tabIndex = 3},
+              {.kind = ControlKind::HScrollBar, .name = "HScroll1", .width = 9000, .height = 9000, .tabIndex = 2},
+              {.kind = ControlKind::VScrollBar, .name = "VScroll1", .width = 9000, .height = 9000, .tabIndex = 1},
+              {.kind = ControlKind::Label, .name = labelName, .left = labelLeft, .top = 200, .width = 1000,
+               .height = 1000, .tabIndex = 0, .caption = "x"}},
+          window{.name = windowName, .caption = windowName, .clientWidth = 600, .clientHeight = 900,
+                 .controls = controls}
     {
-        static const ControlDescription controls[] = {
-            {.kind = ControlKind::PictureBox, .name = "Picture1", .left = 0, .top = 0, .width = 9000,
-             .height = 9000, .tabIndex = 3},
-            {.kind = ControlKind::HScrollBar, .name = "HScroll1", .left = 0, .top = 0, .width = 9000,
-             .height = 9000, .tabIndex = 2},
-            {.kind = ControlKind::VScrollBar, .name = "VScroll1", .left = 0, .top = 0, .width = 9000,
-             .height = 9000, .tabIndex = 1},
-            {.kind = ControlKind::Label, .name = "hscroll1", .left = 100, .top = 200, .width = 1000,
-             .height = 1000, .tabIndex = 0, .caption = "x"},
-        };
-        static const WindowDescription window{
-            .name = "Letters", .caption = "Letters", .clientWidth = 600, .clientHeight = 900, .controls = controls};
-        return window;
     }
+    ControlDescription controls[4];
+    WindowDescription window;
 };
 
-TEST_F(LetterCase, AControlNamedLikeABarInOtherLettersIsContent)
+TEST(ScrollingPage, AControlNamedLikeABarInOtherLettersIsContent)
 {
-    Program program({{description(), attachScrollingLayout}}, {});
+    const LabelPage description("Letters", "hscroll1", 100);
+    Program program({{description.window, attachScrollingLayout}}, {});
     Window &page = program.window(QStringLiteral("Letters"));
     page.showWindow();
     auto &horizontal = page.control<ScrollBar>(QStringLiteral("HScroll1"));
     auto &vertical = page.control<ScrollBar>(QStringLiteral("VScroll1"));
+    // The huge bars and corner box are not measured; only the label is.
     EXPECT_EQ(horizontal.max(), 100 + 1000 + 350 - 600);
     EXPECT_EQ(vertical.max(), 200 + 1000 + 350 - 900);
 
@@ -373,6 +372,18 @@ TEST_F(LetterCase, AControlNamedLikeABarInOtherLettersIsContent)
     EXPECT_EQ(label.left(), 100);
     EXPECT_EQ(screenPlace(page, label).left(), 0);
     page.hideWindow();
+}
+
+TEST(ScrollingPage, ADesignPlaceBeyondSixteenBitsFailsTheLoad)
+{
+    const LabelPage description("Far", "Label1", 32767.5);
+    Program program({{description.window, attachScrollingLayout}}, {});
+    try {
+        program.window(QStringLiteral("Far"));
+        FAIL() << "the page loaded";
+    } catch (const RuntimeError &error) {
+        EXPECT_EQ(error.number(), 6);
+    }
 }
 
 } // namespace
