@@ -1,6 +1,7 @@
 #include "controls.h"
 #include "program.h"
 #include "support.h"
+#include "test_scrolling_page.h"
 #include "window.h"
 
 #include <QApplication>
@@ -15,18 +16,8 @@ namespace {
 
 constexpr auto rowName = [](const auto &info) { return std::string(info.param.name); };
 
-// The EVO3 page as the main menu's Command3 opens it.
-class Evo3Page : public testing::Test {
+class Evo3Page : public Evo3Fixture {
 protected:
-    void SetUp() override
-    {
-        program = startProgram();
-        menu().control<CommandButton>(QStringLiteral("Command3")).click();
-        page = &program->window(QStringLiteral("EVO3"));
-        ASSERT_TRUE(waitFor([this] { return page->isVisible() && page->isActiveWindow(); }));
-    }
-
-    Window &menu() const { return program->window(QStringLiteral("主題單")); }
     QWidget *widgetOf(const char *name) const { return page->control(QString::fromUtf8(name)).widget(); }
 
     static void press(int key)
@@ -38,9 +29,6 @@ protected:
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(target, &up);
     }
-
-    std::unique_ptr<Program> program;
-    Window *page = nullptr;
 };
 
 TEST_F(Evo3Page, IsTheYellowFormOneWindowWithElevenControlsInStoredOrder)

@@ -2,6 +2,7 @@
 #include "program.h"
 #include "scrollinglayout.h"
 #include "support.h"
+#include "test_scrolling_page.h"
 #include "window.h"
 
 #include <QAbstractSlider>
@@ -42,26 +43,8 @@ constexpr std::array<DesignPlace, 8> evo3Content{{
     {"Label1", 5400, 5400},
 }};
 
-// The EVO3 page opened from the main menu, with every fatal run-time error recorded instead
-// of ending the program.
-class Evo3Scrolling : public testing::Test {
+class Evo3Scrolling : public Evo3Fixture {
 protected:
-    void SetUp() override
-    {
-        setFatalErrorHandler([this](const RuntimeError &error) { fatalErrors.push_back(error.text()); });
-        program = startProgram();
-        program->window(QStringLiteral("主題單")).control<CommandButton>(QStringLiteral("Command3")).click();
-        page = &program->window(QStringLiteral("EVO3"));
-        ASSERT_TRUE(waitFor([this] { return page->isVisible(); }));
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(fatalErrors.empty()) << fatalErrors.front().toStdString();
-        program.reset();
-        setFatalErrorHandler({});
-    }
-
     ScrollBar &horizontal() const { return page->control<ScrollBar>(QStringLiteral("HScroll1")); }
     ScrollBar &vertical() const { return page->control<ScrollBar>(QStringLiteral("VScroll1")); }
     Control &corner() const { return page->control(QStringLiteral("Picture1")); }
@@ -83,10 +66,6 @@ protected:
             EXPECT_EQ(control.top(), place.top) << place.name;
         }
     }
-
-    std::vector<QString> fatalErrors;
-    std::unique_ptr<Program> program;
-    Window *page = nullptr;
 };
 
 struct LayoutCase {
