@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 constexpr auto rowName = [](const auto &info) { return std::string(info.param.name); };

@@ -6,7 +6,6 @@
 #include "window.h"
 
 #include <QAbstractSlider>
-#include <QApplication>
 #include <QRectF>
 #include <QScrollBar>
 
@@ -152,6 +151,11 @@ TEST_F(Evo3Scrolling, AtTheBottomTheContentStandsHigherAndTheBarStays)
     EXPECT_EQ(onScreen("Label3").bottom(), page->scaleHeight() - 350);
     EXPECT_EQ(onScreen("Command1"), QRectF(8520, 7885, 2175, 735));
     EXPECT_EQ(onScreen(vertical()), bar);
+    // The widgets follow: at 15 twips per pixel the label's top edge 3685 is pixel 246.
+    ASSERT_EQ(page->twipsPerPixel(), 15);
+    EXPECT_EQ(page->control(QStringLiteral("Label3")).widget()->y(), 246);
+    EXPECT_EQ(page->control(QStringLiteral("Command1")).widget()->y(), 526);
+    EXPECT_EQ(vertical().widget()->geometry(), QRect(775, 0, 23, 646));
     EXPECT_FALSE(horizontal().visible());
 }
 
