@@ -1,7 +1,10 @@
-// The plain Qt counterpart of the program's start-up: one message box, then one window of the
-// main menu's size. The same watch answers the box and ends the process once the window is
-// painted.
+// The plain Qt counterpart of the program's start-up: one message box with the welcome text,
+// then one window of the main menu's size, empty, or with --menu the main menu's controls as
+// plain widgets in the same fonts. The same watch answers the box and ends the process once
+// the window is painted.
 #include "firstpaint.h"
+#include "mainmenu.h"
+#include "plainwindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,9 +13,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
+    const bool withMenu = argc > 1 && std::strcmp(argv[1], "--menu") == 0;
     quietenOffscreenWarnings();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -23,12 +28,18 @@ int main(int, char *argv[])
         });
     });
     QMessageBox box;
-    box.setWindowTitle(QStringLiteral("Plain"));
-    box.setText(QStringLiteral("Welcome"));
+    box.setWindowTitle(QStringLiteral("Dravelin"));
+    box.setText(QStringLiteral("Ostrapen專題報告:Dravelin"));
     box.exec();
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Plain window"));
-    window.resize(572, 460);
-    window.show();
+    std::unique_ptr<QWidget> window;
+    if (withMenu) {
+        QFont::insertSubstitution(QStringLiteral("標楷體"), QStringLiteral("cwTeXKai"));
+        const WindowDescription *menu = &mainMenuKind().description;
+        window = buildPlainWindow(*menu, PlainPictures({&menu, 1}));
+    } else {
+        window = std::make_unique<QWidget>();
+        window->resize(572, 460);
+    }
+    window->show();
     return app.exec();
 }

@@ -70,12 +70,22 @@ qint64 programPictureBytes()
 
 void addProcessFigures(const Settings &settings, Table &table)
 {
-    const auto wall = [](const char *path) { return [path] { return runProcess(path).wallNs; }; };
-    const auto [startup, plainStartup] = measurePair(settings.processes, wall(STARTUP_PROGRAM), wall(PLAIN_PROGRAM));
+    const auto wall = [](const char *path, const char *argument) {
+        return [path, argument] { return runProcess(path, argument).wallNs; };
+    };
+    const auto [startup, plainStartup] =
+        measurePair(settings.processes, wall(STARTUP_PROGRAM, nullptr), wall(PLAIN_PROGRAM, nullptr));
     const double ratio = startup.median / plainStartup.median;
-    table.add({QStringLiteral("5 start-up to the menu shown"), QStringLiteral("whole process, offscreen"),
+    table.add({QStringLiteral("5 start-up to the menu shown"), QStringLiteral("whole process; plain: box + empty window"),
                describe(startup), describe(plainStartup), ratioText(ratio), QStringLiteral("≤ 1.3"),
                ratio <= StartupTarget});
+    // The same start-up against plain widgets showing the menu's own texts in its fonts: what
+    // is left is the program's own doing.
+    const auto [again, plainMenu] =
+        measurePair(settings.processes, wall(STARTUP_PROGRAM, nullptr), wall(PLAIN_PROGRAM, "--menu"));
+    table.add({QStringLiteral("5 start-up to the menu shown"),
+               QStringLiteral("whole process; plain: box + the menu as plain widgets"), describe(again),
+               describe(plainMenu), ratioText(again.median / plainMenu.median), {}, std::nullopt});
 
     const double peak = 1024.0 * medianPeak(settings, STARTUP_PROGRAM, "--open-all");
     const double plainPeak = 1024.0 * medianPeak(settings, PLAIN_PROGRAM, nullptr);
