@@ -1,5 +1,6 @@
 // Measures the program against plain Qt doing the same minimum, and prints one table.
-// --quick takes every figure once, only to prove that each still runs.
+// --quick takes every figure once, only to prove that each still runs. Numbers pick groups:
+// 1 window building, 2 layout passes, pans and drag steps, 4 growth, 5 start-up and memory.
 #include "figures.h"
 #include "firstpaint.h"
 #include "fonts.h"
@@ -8,8 +9,10 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <set>
 
 Settings Settings::full()
 {
@@ -28,7 +31,15 @@ Settings Settings::brief()
 
 int main(int argc, char **argv)
 {
-    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    bool quick = false;
+    std::set<int> groups;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0)
+            quick = true;
+        else
+            groups.insert(std::atoi(argv[i]));
+    }
+    const auto wanted = [&](int group) { return groups.empty() || groups.contains(group); };
     // The child processes inherit the platform with the environment.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     quietenOffscreenWarnings();
@@ -42,10 +53,14 @@ int main(int argc, char **argv)
     const Settings settings = quick ? Settings::brief() : Settings::full();
     Table table;
     try {
-        addWindowFigures(settings, table);
-        addScrollingFigures(settings, table);
-        addGrowthFigures(settings, table);
-        addProcessFigures(settings, table);
+        if (wanted(1))
+            addWindowFigures(settings, table);
+        if (wanted(2))
+            addScrollingFigures(settings, table);
+        if (wanted(4))
+            addGrowthFigures(settings, table);
+        if (wanted(5))
+            addProcessFigures(settings, table);
     } catch (const std::exception &error) {
         table.print();
         std::fprintf(stderr, "benchmark failed: %s\n", error.what());
