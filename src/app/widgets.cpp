@@ -47,7 +47,6 @@ void ButtonWidget::keyPressEvent(QKeyEvent *event)
 LabelWidget::LabelWidget(QColor background, QColor text, Alignment alignment, bool border, QWidget *parent)
     : QWidget(parent), m_background(background), m_text(text), m_alignment(alignment), m_border(border)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
