@@ -3,6 +3,7 @@
 // plain widgets in the same fonts. The same watch answers the box and ends the process once
 // the window is painted.
 #include "firstpaint.h"
+#include "peakmemory.h"
 #include "mainmenu.h"
 #include "plainwindow.h"
 
@@ -11,8 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char *argv[])
@@ -23,8 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     PaintWatch watch([&](QWidget &) {
         QTimer::singleShot(0, &app, [] {
-            std::fflush(stdout);
-            std::_Exit(EXIT_SUCCESS);
+            reportPeakMemoryAndEnd();
         });
     });
     QMessageBox box;

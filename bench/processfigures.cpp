@@ -5,10 +5,11 @@
 #include <QElapsedTimer>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,23 +26,42 @@ struct ProcessRun {
     long peakKilobytes = 0;
 };
 
-// Starts a program, waits for its end and reads its peak resident memory from the kernel.
+// Starts a program and waits for its end; the program reports its own peak resident memory.
 ProcessRun runProcess(const char *path, const char *argument = nullptr)
 {
     std::vector<char *> argv{const_cast<char *>(path)};
     if (argument)
         argv.push_back(const_cast<char *>(argument));
     argv.push_back(nullptr);
+    int output[2];
+    if (pipe(output) != 0)
+        throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
     QElapsedTimer clock;
     clock.start();
     pid_t pid = 0;
-    if (posix_spawn(&pid, path, nullptr, nullptr, argv.data(), environ) != 0)
+    const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (spawned != 0) {
+        close(output[0]);
         throw std::runtime_error(std::string("cannot start ") + path);
+    }
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    const bool ended = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double wall = static_cast<double>(clock.nsecsElapsed());
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(output[0]);
+    long peak = 0;
+    if (!ended || std::sscanf(text.c_str(), "peak-kib %ld", &peak) != 1)
         throw std::runtime_error(std::string(path) + " did not end cleanly");
-    return {static_cast<double>(clock.nsecsElapsed()), usage.ru_maxrss};
+    return {wall, peak};
 }
 
 long medianPeak(const Settings &settings, const char *path, const char *argument)

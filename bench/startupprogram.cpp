@@ -3,6 +3,7 @@
 // every window once, as a user going through the pages, so the parent can read the peak
 // resident memory.
 #include "firstpaint.h"
+#include "peakmemory.h"
 #include "fonts.h"
 #include "navigation.h"
 #include "pages.h"
@@ -14,8 +15,6 @@
 #include <QIcon>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -58,8 +57,7 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &app, [&] {
             if (openAll)
                 openEveryWindow(program);
-            std::fflush(stdout);
-            std::_Exit(EXIT_SUCCESS);
+            reportPeakMemoryAndEnd();
         });
     });
     program.start();

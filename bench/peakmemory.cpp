@@ -1,0 +1,20 @@
+#include "peakmemory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+void reportPeakMemoryAndEnd()
+{
+    long peak = 0;
+    if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmHWM: %ld kB", &peak) == 1)
+                break;
+        std::fclose(status);
+    }
+    std::printf("peak-kib %ld\n", peak);
+    std::fflush(stdout);
+    std::_Exit(EXIT_SUCCESS);
+}
