@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "program.h"
+#include "runtimeerror.h"
 #include "support.h"
 #include "window.h"
 
@@ -11,14 +12,20 @@
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 // Helpers shared by the tests of the EVO pages: opening a page as the user does, where its
 // controls stand on the screen, its tab cycle and its scroll bars.
+
+// Rows of the tables of cases print as their names.
+#define PRINTS_AS_ITS_NAME(Row) \
+    friend void PrintTo(const Row &row, std::ostream *out) { *out << row.name; }
 
 struct Place {
     Twips left;
@@ -57,9 +64,23 @@ inline Window &pressInTurn(Program &program, const std::vector<Press> &presses, 
             .control<CommandButton>(QString::fromUtf8(press.button))
             .click();
     Window &window = program.window(QString::fromUtf8(shown));
-    EXPECT_TRUE(waitFor([&] { return window.isVisible(); })) << shown;
+    // Exposed: the platform has delivered the first showing, as before any user action.
+    EXPECT_TRUE(waitFor([&] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); }))
+        << shown;
     return window;
 }
+
+// A run-time error in a handler fails the test at once instead of waiting on its message box.
+class FailOnRuntimeError {
+public:
+    FailOnRuntimeError()
+    {
+        setFatalErrorHandler([](const RuntimeError &error) { ADD_FAILURE() << error.text().toStdString(); });
+    }
+    ~FailOnRuntimeError() { setFatalErrorHandler(nullptr); }
+    FailOnRuntimeError(const FailOnRuntimeError &) = delete;
+    FailOnRuntimeError &operator=(const FailOnRuntimeError &) = delete;
+};
 
 // A started program with one page opened from the menu by its page button.
 class OpenedPage : public ::testing::Test {
@@ -76,6 +97,7 @@ protected:
     ScrollBar &bar(const char *name) const { return window->control<ScrollBar>(QString::fromUtf8(name)); }
     Control &control(const char *name) const { return window->control(QString::fromUtf8(name)); }
 
+    FailOnRuntimeError failOnError;
     std::unique_ptr<Program> program;
     Window *window = nullptr;
 

@@ -10,6 +10,7 @@ protected:
 struct StoredPlace {
     const char *name;
     Place place;
+    PRINTS_AS_ITS_NAME(StoredPlace)
 };
 
 class Evo4AtStoredSize : public Evo4, public ::testing::WithParamInterface<StoredPlace> {};
@@ -48,6 +49,7 @@ struct SizeCase {
     Twips width;
     Twips height;
     BarLayout bars;
+    PRINTS_AS_ITS_NAME(SizeCase)
 };
 
 class Evo4Resized : public Evo4, public ::testing::WithParamInterface<SizeCase> {};
@@ -74,6 +76,7 @@ struct PanCase {
     const char *control;
     Twips from;
     Twips to;
+    PRINTS_AS_ITS_NAME(PanCase)
 };
 
 class Evo4Panned : public Evo4, public ::testing::WithParamInterface<PanCase> {};
@@ -113,6 +116,7 @@ struct ClickCase {
     QAbstractSlider::SliderAction action;
     std::size_t clicks;
     int end;
+    PRINTS_AS_ITS_NAME(ClickCase)
 };
 
 class Evo4Clicked : public Evo4, public ::testing::WithParamInterface<ClickCase> {};

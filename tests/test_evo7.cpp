@@ -18,6 +18,7 @@ protected:
 struct StoredPlace {
     const char *name;
     Place place;
+    PRINTS_AS_ITS_NAME(StoredPlace)
 };
 
 class Evo7AtStoredSize : public Evo7, public ::testing::WithParamInterface<StoredPlace> {};
@@ -49,6 +50,7 @@ struct SizeCase {
     Twips width;
     Twips height;
     BarLayout bars;
+    PRINTS_AS_ITS_NAME(SizeCase)
 };
 
 class Evo7Resized : public Evo7, public ::testing::WithParamInterface<SizeCase> {};
@@ -72,6 +74,7 @@ struct PanCase {
     const char *control;
     Twips from;
     Twips to;
+    PRINTS_AS_ITS_NAME(PanCase)
 };
 
 class Evo7Panned : public Evo7, public ::testing::WithParamInterface<PanCase> {};
@@ -104,6 +107,7 @@ struct ReturnCase {
     const char *leaveBy;
     const char *shown;
     const char *returnBy;
+    PRINTS_AS_ITS_NAME(ReturnCase)
 };
 
 class Evo7Left : public Evo7, public ::testing::WithParamInterface<ReturnCase> {};
@@ -139,12 +143,14 @@ struct TabCase {
     std::vector<Press> way;
     const char *window;
     std::vector<const char *> cycle;
+    PRINTS_AS_ITS_NAME(TabCase)
 };
 
 class Evo7Tabbing : public ::testing::TestWithParam<TabCase> {};
 
 TEST_P(Evo7Tabbing, VisitsTheFocusableControlsInTabIndexOrder)
 {
+    FailOnRuntimeError failOnError;
     auto program = startProgram();
     Window &shown = pressInTurn(*program, GetParam().way, GetParam().window);
     QStringList expected;
@@ -185,6 +191,7 @@ struct SheetSize {
     const char *name;
     Twips width;
     Twips height;
+    PRINTS_AS_ITS_NAME(SheetSize)
 };
 
 class Form4Resized : public Form4, public ::testing::WithParamInterface<SheetSize> {};
@@ -238,6 +245,7 @@ struct HeadingCase {
     const char *resource;
     double shownAtLeast;
     double shownBelow;
+    PRINTS_AS_ITS_NAME(HeadingCase)
 };
 
 class Evo7Heading : public Evo7, public ::testing::WithParamInterface<HeadingCase> {};

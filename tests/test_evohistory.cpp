@@ -25,6 +25,7 @@ struct StepCase {
     const char *bar;
     QAbstractSlider::SliderAction action;
     std::vector<int> values;
+    PRINTS_AS_ITS_NAME(StepCase)
 };
 
 class EvoHistoryStepped : public EvoHistory, public ::testing::WithParamInterface<StepCase> {};
@@ -64,6 +65,7 @@ struct SizeCase {
     Twips width;
     Twips height;
     BarLayout bars;
+    PRINTS_AS_ITS_NAME(SizeCase)
 };
 
 class EvoHistoryResized : public EvoHistory, public ::testing::WithParamInterface<SizeCase> {};
