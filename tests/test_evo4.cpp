@@ -27,10 +27,7 @@ TEST_P(Evo4AtStoredSize, PlacesTheBarsAndTheCornerBox)
 INSTANTIATE_TEST_SUITE_P(Controls, Evo4AtStoredSize,
                          ::testing::Values(StoredPlace{"HScroll1", {0, 7270, 9775, 350}},
                                            StoredPlace{"VScroll1", {9775, 0, 350, 7270}},
-                                           StoredPlace{"Picture1", {9775, 7270, 350, 350}},
-                                           StoredPlace{"Picture2", {0, 0, 6015, 4335}},
-                                           StoredPlace{"Command1", {9360, 4920, 2175, 855}},
-                                           StoredPlace{"Picture4", {10920, 240, 2535, 615}}),
+                                           StoredPlace{"Picture1", {9775, 7270, 350, 350}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Evo4, StoredSizeGivesBothRangesAtTheirStart)

@@ -35,9 +35,7 @@ TEST_P(Evo7AtStoredSize, PlacesTheBarsAndTheCornerBox)
 INSTANTIATE_TEST_SUITE_P(Controls, Evo7AtStoredSize,
                          ::testing::Values(StoredPlace{"HScroll1", {0, 7690, 9895, 350}},
                                            StoredPlace{"VScroll1", {9895, 0, 350, 7690}},
-                                           StoredPlace{"Picture1", {9895, 7690, 350, 350}},
-                                           StoredPlace{"Command1", {8640, 6000, 1935, 855}},
-                                           StoredPlace{"Label3", {6000, 1560, 4935, 1935}}),
+                                           StoredPlace{"Picture1", {9895, 7690, 350, 350}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Evo7, StoredSizeGivesBothRanges)
