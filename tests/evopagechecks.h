@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // Helpers shared by the tests of the EVO pages: opening a page as the user does, where its
@@ -26,6 +27,9 @@
 // Rows of the tables of cases print as their names.
 #define PRINTS_AS_ITS_NAME(Row) \
     friend void PrintTo(const Row &row, std::ostream *out) { *out << row.name; }
+
+// Names each instantiated row of a table after the row's own name.
+inline constexpr auto rowName = [](const auto &info) { return std::string(info.param.name); };
 
 struct Place {
     Twips left;
@@ -65,8 +69,9 @@ inline Window &pressInTurn(Program &program, const std::vector<Press> &presses, 
             .click();
     Window &window = program.window(QString::fromUtf8(shown));
     // Exposed: the platform has delivered the first showing, as before any user action.
-    EXPECT_TRUE(waitFor([&] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); }))
-        << shown;
+    EXPECT_TRUE(waitFor([&] {
+        return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
+    })) << shown;
     return window;
 }
 
@@ -186,3 +191,29 @@ inline void expectBarLayout(Window &page, const BarLayout &expected)
     if (expected.horizontal && expected.vertical)
         expectPlace(corner, {width - 350, height - 350, 350, 350});
 }
+
+// Rows of the pages' tables: a control's place at the stored size, a client size with the
+// bar layout it gives, and a content control panned to a bar's end, where it then spans
+// across (horizontal bar) or down (vertical bar) the client area.
+struct StoredPlace {
+    const char *name;
+    Place place;
+    PRINTS_AS_ITS_NAME(StoredPlace)
+};
+
+struct SizeCase {
+    const char *name;
+    Twips width;
+    Twips height;
+    BarLayout bars;
+    PRINTS_AS_ITS_NAME(SizeCase)
+};
+
+struct PanCase {
+    const char *name;
+    const char *bar;
+    const char *control;
+    Twips from;
+    Twips to;
+    PRINTS_AS_ITS_NAME(PanCase)
+};

@@ -7,12 +7,6 @@ protected:
     Evo4() : OpenedPage("Command4", "EVO4") {}
 };
 
-struct StoredPlace {
-    const char *name;
-    Place place;
-    PRINTS_AS_ITS_NAME(StoredPlace)
-};
-
 class Evo4AtStoredSize : public Evo4, public ::testing::WithParamInterface<StoredPlace> {};
 
 TEST_P(Evo4AtStoredSize, PlacesTheBarsAndTheCornerBox)
@@ -28,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, Evo4AtStoredSize,
                          ::testing::Values(StoredPlace{"HScroll1", {0, 7270, 9775, 350}},
                                            StoredPlace{"VScroll1", {9775, 0, 350, 7270}},
                                            StoredPlace{"Picture1", {9775, 7270, 350, 350}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST_F(Evo4, StoredSizeGivesBothRangesAtTheirStart)
 {
@@ -40,14 +34,6 @@ TEST_F(Evo4, StoredSizeGivesBothRangesAtTheirStart)
     EXPECT_EQ(bar("VScroll1").smallChange(), 100);
     EXPECT_EQ(bar("VScroll1").largeChange(), 200);
 }
-
-struct SizeCase {
-    const char *name;
-    Twips width;
-    Twips height;
-    BarLayout bars;
-    PRINTS_AS_ITS_NAME(SizeCase)
-};
 
 class Evo4Resized : public Evo4, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -63,18 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Evo4Resized,
                                            SizeCase{"HighEnough", 10125, 10805, {true, false, 5240, 0}},
                                            SizeCase{"OneTwipLower", 10125, 10804, {true, true, 5240, 1}},
                                            SizeCase{"EverythingFits", 15365, 10805, {false, false, 0, 0}}),
-                         [](const auto &info) { return std::string(info.param.name); });
-
-// A content control panned to a bar's end: where it spans across (horizontal bar) or down
-// (vertical bar) the client area.
-struct PanCase {
-    const char *name;
-    const char *bar;
-    const char *control;
-    Twips from;
-    Twips to;
-    PRINTS_AS_ITS_NAME(PanCase)
-};
+                         rowName);
 
 class Evo4Panned : public Evo4, public ::testing::WithParamInterface<PanCase> {};
 
@@ -105,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(ToMax, Evo4Panned,
                                            PanCase{"BackButtonWhole", "HScroll1", "Command1", 4120, 6295},
                                            PanCase{"Label3DownToHBar", "VScroll1", "Label3", -1985, 7270},
                                            PanCase{"Label1Up", "VScroll1", "Label1", 2095, 5950}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         rowName);
 
 struct ClickCase {
     const char *name;
@@ -137,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"HorizontalTrack", "HScroll1", QAbstractSlider::SliderPageStepAdd, 27, 5240},
                       ClickCase{"VerticalArrow", "VScroll1", QAbstractSlider::SliderSingleStepAdd, 32, 3185},
                       ClickCase{"VerticalTrack", "VScroll1", QAbstractSlider::SliderPageStepAdd, 16, 3185}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(Evo4, FocusStartsOnTheHalfHiddenBackButtonAndEnterReturns)
 {

@@ -15,12 +15,6 @@ protected:
     Evo7() : OpenedPage("Command5", "EVO7") {}
 };
 
-struct StoredPlace {
-    const char *name;
-    Place place;
-    PRINTS_AS_ITS_NAME(StoredPlace)
-};
-
 class Evo7AtStoredSize : public Evo7, public ::testing::WithParamInterface<StoredPlace> {};
 
 TEST_P(Evo7AtStoredSize, PlacesTheBarsAndTheCornerBox)
@@ -36,20 +30,12 @@ INSTANTIATE_TEST_SUITE_P(Controls, Evo7AtStoredSize,
                          ::testing::Values(StoredPlace{"HScroll1", {0, 7690, 9895, 350}},
                                            StoredPlace{"VScroll1", {9895, 0, 350, 7690}},
                                            StoredPlace{"Picture1", {9895, 7690, 350, 350}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST_F(Evo7, StoredSizeGivesBothRanges)
 {
     expectBarLayout(page(), {true, true, 1040, 725});
 }
-
-struct SizeCase {
-    const char *name;
-    Twips width;
-    Twips height;
-    BarLayout bars;
-    PRINTS_AS_ITS_NAME(SizeCase)
-};
 
 class Evo7Resized : public Evo7, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -64,16 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Evo7Resized,
                                            SizeCase{"OneTwipNarrower", 11284, 8040, {true, true, 1, 725}},
                                            SizeCase{"HighEnough", 10245, 8765, {true, false, 1040, 0}},
                                            SizeCase{"OneTwipLower", 10245, 8764, {true, true, 1040, 1}}),
-                         [](const auto &info) { return std::string(info.param.name); });
-
-struct PanCase {
-    const char *name;
-    const char *bar;
-    const char *control;
-    Twips from;
-    Twips to;
-    PRINTS_AS_ITS_NAME(PanCase)
-};
+                         rowName);
 
 class Evo7Panned : public Evo7, public ::testing::WithParamInterface<PanCase> {};
 
@@ -97,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(ToMax, Evo7Panned,
                                            PanCase{"Label2DownToHBar", "VScroll1", "Label2", 4675, 7690},
                                            PanCase{"BackButtonUp", "VScroll1", "Command1", 5275, 6130},
                                            PanCase{"NextPageButtonUp", "VScroll1", "Command2", 5275, 6130}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         rowName);
 
 // Leaving EVO7 by one of its buttons and coming back by the way the user has.
 struct ReturnCase {
@@ -134,7 +111,7 @@ TEST_P(Evo7Left, ComesBackScrolledAsItWasWithoutASecondLoad)
 INSTANTIATE_TEST_SUITE_P(Ways, Evo7Left,
                          ::testing::Values(ReturnCase{"ToItsSheetAndBack", "Command2", "Form4", "Command1"},
                                            ReturnCase{"ToTheMenuAndBack", "Command1", "主題單", "Command5"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         rowName);
 
 struct TabCase {
     const char *name;
@@ -164,8 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "EVO7",
                               {"Command1", "VScroll1", "HScroll1", "Picture1", "Picture2", "Picture4", "Picture5",
                                "Command2"}},
-                      TabCase{"Form4", {{"主題單", "Command5"}, {"EVO7", "Command2"}}, "Form4", {"Command1", "Picture3"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+                      TabCase{"Form4",
+                              {{"主題單", "Command5"}, {"EVO7", "Command2"}},
+                              "Form4",
+                              {"Command1", "Picture3"}}),
+    rowName);
 
 class Form4 : public Evo7 {
 protected:
@@ -211,30 +191,35 @@ TEST_P(Form4Resized, MovesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Form4Resized,
                          ::testing::Values(SheetSize{"Smaller", 4000, 3000}, SheetSize{"Larger", 16000, 12000}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         rowName);
 
-// Pixels that differ from a picture box's background: the heading's lettering.
-int letteringPixels(const QImage &image, QRect area)
+// How wide the lettering of a heading stands in an area, in pixels from its first to its last
+// column that differs from the picture box's background.
+int letteringWidth(const QImage &image, QRect area)
 {
     const QRgb background = toQColor(SystemColour::ButtonFace).rgb();
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) != background;
-    return count;
+    int first = -1;
+    int last = -1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (image.pixel(x, y) != background) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
 }
 
-int wholeHeadingPixels(const char *resource, double twipsPerPixel)
+int wholeHeadingWidth(const char *resource, double twipsPerPixel)
 {
     const Picture heading = Picture::load(QString::fromUtf8(resource));
-    const QSizeF natural = heading.naturalSizeTwips(twipsPerPixel);
-    QImage image(int(std::ceil(natural.width() / twipsPerPixel)), int(std::ceil(natural.height() / twipsPerPixel)),
-                 QImage::Format_RGB32);
+    const QSizeF natural = heading.naturalSizeTwips(twipsPerPixel) / twipsPerPixel;
+    QImage image(int(std::ceil(natural.width())), int(std::ceil(natural.height())), QImage::Format_RGB32);
     image.fill(toQColor(SystemColour::ButtonFace));
     QPainter painter(&image);
     heading.draw(painter, {0, 0}, twipsPerPixel);
     painter.end();
-    return letteringPixels(image, image.rect());
+    return letteringWidth(image, image.rect());
 }
 
 struct HeadingCase {
@@ -251,20 +236,20 @@ class Evo7Heading : public Evo7, public ::testing::WithParamInterface<HeadingCas
 TEST_P(Evo7Heading, ShowsItsShareOfTheLettering)
 {
     const QImage grab = control(GetParam().box).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int border = 2;
-    const QRect inner = grab.rect().adjusted(border, border, -border, -border);
-    const double whole = wholeHeadingPixels(GetParam().resource, page().twipsPerPixel());
+    const int sunkenBorder = 2;
+    const QRect inner = grab.rect().adjusted(sunkenBorder, sunkenBorder, -sunkenBorder, -sunkenBorder);
+    const double whole = wholeHeadingWidth(GetParam().resource, page().twipsPerPixel());
     ASSERT_GT(whole, 0);
-    const double shown = letteringPixels(grab, inner) / whole;
+    const double shown = letteringWidth(grab, inner) / whole;
     EXPECT_GE(shown, GetParam().shownAtLeast);
     EXPECT_LT(shown, GetParam().shownBelow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Headings, Evo7Heading,
-                         ::testing::Values(HeadingCase{"Picture5CutShort", "Picture5", ":/pictures/evo7-picture5.wmf",
-                                                       0.05, 0.5},
-                                           HeadingCase{"Picture4Whole", "Picture4", ":/pictures/evo7-picture4.wmf",
-                                                       0.97, 1.03}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         ::testing::Values(HeadingCase{"Picture5CutShort", "Picture5",
+                                                       ":/pictures/evo7-picture5.wmf", 0.2, 0.5},
+                                           HeadingCase{"Picture4Whole", "Picture4",
+                                                       ":/pictures/evo7-picture4.wmf", 0.999, 1.001}),
+                         rowName);
 
 } // namespace

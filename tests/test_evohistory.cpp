@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"HorizontalTrough", "HScroll1", QAbstractSlider::SliderPageStepAdd, {65}},
                       StepCase{"VerticalArrow", "VScroll1", QAbstractSlider::SliderSingleStepAdd, {100, 170}},
                       StepCase{"VerticalTrough", "VScroll1", QAbstractSlider::SliderPageStepAdd, {170}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    rowName);
 
 // Panned to a bar's end, the strip that the bar covered comes into view against the bar.
 TEST_F(EvoHistory, PannedToEachEndTheHiddenStripMeetsTheBar)
@@ -60,14 +60,6 @@ TEST_F(EvoHistory, PannedToEachEndTheHiddenStripMeetsTheBar)
     expectBarLayout(page(), {true, true, 65, 170});
 }
 
-struct SizeCase {
-    const char *name;
-    Twips width;
-    Twips height;
-    BarLayout bars;
-    PRINTS_AS_ITS_NAME(SizeCase)
-};
-
 class EvoHistoryResized : public EvoHistory, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(EvoHistoryResized, ShowsTheBarsThatTheContentNeeds)
@@ -81,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, EvoHistoryResized,
                                            SizeCase{"OneTwipNarrower", 6604, 4875, {true, true, 1, 170}},
                                            SizeCase{"HighEnough", 6540, 5045, {true, false, 65, 0}},
                                            SizeCase{"OneTwipLower", 6540, 5044, {true, true, 65, 1}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST_F(EvoHistory, MaximisedShowsNeitherBarAndTheContentAtItsDesignPlace)
 {
