@@ -151,6 +151,18 @@ inline QStringList tabCycle(const Window &window)
     return cycle;
 }
 
+// Enter on the control that has the focus when the window first shows: the window hides
+// and target shows.
+inline void expectEnterOnFirstFocusShows(Program &program, Window &window, const char *focused, const char *target)
+{
+    ASSERT_TRUE(waitFor([&] { return focusedControl(window) == QString::fromUtf8(focused); }))
+        << focusedControl(window).toStdString();
+    pressKey(Qt::Key_Return);
+    Window &shown = program.window(QString::fromUtf8(target));
+    EXPECT_TRUE(waitFor([&] { return shown.isVisible(); }));
+    EXPECT_FALSE(window.isVisible());
+}
+
 // The values a bar takes, one user action after the other, until it stands at its Max.
 inline std::vector<int> valuesToEnd(ScrollBar &bar, QAbstractSlider::SliderAction action)
 {

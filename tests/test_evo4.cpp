@@ -116,13 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Evo4, FocusStartsOnTheHalfHiddenBackButtonAndEnterReturns)
 {
-    ASSERT_TRUE(waitFor([&] { return focusedControl(page()) == QStringLiteral("Command1"); }));
     const Place back = onScreen(control("Command1"));
     EXPECT_DOUBLE_EQ(onScreen(bar("VScroll1")).left - back.left, 415);
-    pressKey(Qt::Key_Return);
-    Window &menu = program->window(QString::fromUtf8(Program::StartWindow));
-    EXPECT_TRUE(waitFor([&] { return menu.isVisible(); }));
-    EXPECT_FALSE(page().isVisible());
+    expectEnterOnFirstFocusShows(*program, page(), "Command1", Program::StartWindow);
 }
 
 TEST_F(Evo4, TabVisitsThePictureBoxesAndBarsInTabIndexOrder)

@@ -118,6 +118,8 @@ struct TabCase {
     std::vector<Press> way;
     const char *window;
     std::vector<const char *> cycle;
+    Twips width = 0; // a client size to resize to first; 0: the stored size
+    Twips height = 0;
     PRINTS_AS_ITS_NAME(TabCase)
 };
 
@@ -128,6 +130,8 @@ TEST_P(Evo7Tabbing, VisitsTheFocusableControlsInTabIndexOrder)
     FailOnRuntimeError failOnError;
     auto program = startProgram();
     Window &shown = pressInTurn(*program, GetParam().way, GetParam().window);
+    if (GetParam().width > 0)
+        shown.resizeClient(GetParam().width, GetParam().height);
     QStringList expected;
     for (const char *name : GetParam().cycle)
         expected << QString::fromUtf8(name);
@@ -141,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "EVO7",
                               {"Command1", "VScroll1", "HScroll1", "Picture1", "Picture2", "Picture4", "Picture5",
                                "Command2"}},
+                      TabCase{"Evo7WithoutBars",
+                              {{"主題單", "Command5"}},
+                              "EVO7",
+                              {"Command1", "Picture2", "Picture4", "Picture5", "Command2"},
+                              11285,
+                              8765},
                       TabCase{"Form4",
                               {{"主題單", "Command5"}, {"EVO7", "Command2"}},
                               "Form4",
@@ -159,10 +169,7 @@ protected:
 
 TEST_F(Form4, EnterOnTheFirstFocusGoesBackToEvo7)
 {
-    ASSERT_TRUE(waitFor([&] { return focusedControl(*sheet) == QStringLiteral("Command1"); }));
-    pressKey(Qt::Key_Return);
-    EXPECT_TRUE(waitFor([&] { return page().isVisible(); }));
-    EXPECT_FALSE(sheet->isVisible());
+    expectEnterOnFirstFocusShows(*program, *sheet, "Command1", "EVO7");
 }
 
 struct SheetSize {

@@ -98,11 +98,7 @@ TEST_F(EvoHistory, TabVisitsTheBarsAndPicturesInTabIndexOrder)
 
 TEST_F(EvoHistory, EnterRightAfterOpeningReturnsToTheMenu)
 {
-    ASSERT_TRUE(waitFor([&] { return focusedControl(page()) == QStringLiteral("Command1"); }));
-    pressKey(Qt::Key_Return);
-    Window &menu = program->window(QString::fromUtf8(Program::StartWindow));
-    EXPECT_TRUE(waitFor([&] { return menu.isVisible(); }));
-    EXPECT_FALSE(page().isVisible());
+    expectEnterOnFirstFocusShows(*program, page(), "Command1", Program::StartWindow);
 }
 
 } // namespace
