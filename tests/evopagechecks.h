@@ -24,6 +24,8 @@
 // Helpers shared by the tests of the EVO pages: opening a page as the user does, where its
 // controls stand on the screen, its tab cycle and its scroll bars.
 
+namespace evopages {
+
 // Rows of the tables of cases print as their names.
 #define PRINTS_AS_ITS_NAME(Row) \
     friend void PrintTo(const Row &row, std::ostream *out) { *out << row.name; }
@@ -229,3 +231,5 @@ struct PanCase {
     Twips to;
     PRINTS_AS_ITS_NAME(PanCase)
 };
+
+} // namespace evopages

@@ -2,6 +2,8 @@
 
 namespace {
 
+using namespace evopages;
+
 class Evo4 : public OpenedPage {
 protected:
     Evo4() : OpenedPage("Command4", "EVO4") {}

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace evopages;
+
 class Evo7 : public OpenedPage {
 protected:
     Evo7() : OpenedPage("Command5", "EVO7") {}

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace evopages;
+
 class EvoHistory : public OpenedPage {
 protected:
     EvoHistory() : OpenedPage("Command6", "EVO歷史") {}
