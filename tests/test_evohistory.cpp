@@ -11,7 +11,8 @@ protected:
     EvoHistory() : OpenedPage("Command6", "EVO歷史") {}
 };
 
-TEST_F(EvoHistory, StoredSizeShowsBothBarsAlthoughTheContentFits) {
+TEST_F(EvoHistory, StoredSizeShowsBothBarsAlthoughTheContentFits)
+{
     EXPECT_DOUBLE_EQ(page().scaleWidth(), 6540);
     EXPECT_DOUBLE_EQ(page().scaleHeight(), 4875);
     expectBarLayout(page(), {true, true, 65, 170});
@@ -31,7 +32,8 @@ struct StepCase {
 
 class EvoHistoryStepped : public EvoHistory, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(EvoHistoryStepped, PansToTheEndInItsSteps) {
+TEST_P(EvoHistoryStepped, PansToTheEndInItsSteps)
+{
     const StepCase &run = GetParam();
     EXPECT_EQ(valuesToEnd(bar(run.bar), run.action), run.values);
     const bool horizontal = bar(run.bar).kind() == ControlKind::HScrollBar;
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     rowName);
 
 // Panned to a bar's end, the strip that the bar covered comes into view against the bar.
-TEST_F(EvoHistory, PannedToEachEndTheHiddenStripMeetsTheBar) {
+TEST_F(EvoHistory, PannedToEachEndTheHiddenStripMeetsTheBar)
+{
     bar("HScroll1").qScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     const Place label = onScreen(control("Label1"));
     EXPECT_DOUBLE_EQ(label.left + label.width, onScreen(bar("VScroll1")).left);
@@ -61,7 +64,8 @@ TEST_F(EvoHistory, PannedToEachEndTheHiddenStripMeetsTheBar) {
 
 class EvoHistoryResized : public EvoHistory, public ::testing::WithParamInterface<SizeCase> {};
 
-TEST_P(EvoHistoryResized, ShowsTheBarsThatTheContentNeeds) {
+TEST_P(EvoHistoryResized, ShowsTheBarsThatTheContentNeeds)
+{
     page().resizeClient(GetParam().width, GetParam().height);
     expectBarLayout(page(), GetParam().bars);
 }
@@ -73,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, EvoHistoryResized,
                                            SizeCase{"OneTwipLower", 6540, 5044, {true, true, 65, 1}}),
                          rowName);
 
-TEST_F(EvoHistory, MaximisedShowsNeitherBarAndTheContentAtItsDesignPlace) {
+TEST_F(EvoHistory, MaximisedShowsNeitherBarAndTheContentAtItsDesignPlace)
+{
     bar("HScroll1").qScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     bar("VScroll1").qScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     page().showMaximized();
@@ -86,30 +91,29 @@ TEST_F(EvoHistory, MaximisedShowsNeitherBarAndTheContentAtItsDesignPlace) {
     expectPlace(control("Command1"), {4440, 3960, 1575, 735});
 }
 
-TEST_F(EvoHistory, TabVisitsTheBarsAndPicturesInTabIndexOrder) {
+TEST_F(EvoHistory, TabVisitsTheBarsAndPicturesInTabIndexOrder)
+{
     EXPECT_EQ(tabCycle(page()),
               QStringList({QStringLiteral("Command1"), QStringLiteral("VScroll1"), QStringLiteral("HScroll1"),
                            QStringLiteral("Picture2"), QStringLiteral("Picture1")}));
 }
 
-TEST_F(EvoHistory, EnterRightAfterOpeningReturnsToTheMenu) {
+TEST_F(EvoHistory, EnterRightAfterOpeningReturnsToTheMenu)
+{
     expectEnterOnFirstFocusShows(*program, page(), "Command1", Program::StartWindow);
 }
 
 // Maximised in the same turn as its first showing, before any event has been handled: the
 // layout still follows the window's new size.
-TEST(EvoHistoryFirstShowing, MaximisedAtOnceLaysOutAtTheMaximisedSize) {
+TEST(EvoHistoryFirstShowing, MaximisedAtOnceLaysOutAtTheMaximisedSize)
+{
     FailOnRuntimeError failOnError;
     auto program = startProgram();
-    program->window(QString::fromUtf8(Program::StartWindow))
-        .control<CommandButton>(QStringLiteral("Command6"))
-        .click();
+    program->window(QString::fromUtf8(Program::StartWindow)).control<CommandButton>(QStringLiteral("Command6")).click();
     Window &page = program->window(QStringLiteral("EVO歷史"));
     page.showMaximized();
     ASSERT_TRUE(waitFor([&] { return page.scaleWidth() >= 6605 && page.scaleHeight() >= 5045; }));
-    const auto &bar = [&](const char *name) -> ScrollBar & {
-        return page.control<ScrollBar>(QString::fromUtf8(name));
-    };
+    const auto &bar = [&](const char *name) -> ScrollBar & { return page.control<ScrollBar>(QString::fromUtf8(name)); };
     ASSERT_TRUE(waitFor([&] { return !bar("HScroll1").visible() && !bar("VScroll1").visible(); }));
 }
 
