@@ -109,10 +109,15 @@ void addProcessFigures(const Settings &settings, Table &table)
 
     const double peak = 1024.0 * medianPeak(settings, STARTUP_PROGRAM, "--open-all");
     const double plainPeak = 1024.0 * medianPeak(settings, PLAIN_PROGRAM, nullptr);
+    const double plainTourPeak = 1024.0 * medianPeak(settings, PLAIN_PROGRAM, "--all");
     const double pictures = static_cast<double>(programPictureBytes());
     const double allowed = MemoryFactor * plainPeak + pictures;
     table.add({QStringLiteral("6 peak resident memory"),
-               QStringLiteral("every window opened once; pictures %1").arg(megabytes(pictures)), megabytes(peak),
+               QStringLiteral("every window opened once; plain: box + empty window; pictures %1").arg(megabytes(pictures)), megabytes(peak),
                megabytes(plainPeak), ratioText(peak / plainPeak),
                QStringLiteral("≤ 1.5 × baseline + pictures = %1").arg(megabytes(allowed)), peak <= allowed});
+    // Every shown window keeps a backing store of its size while hidden, in plain Qt as well.
+    table.add({QStringLiteral("6 peak resident memory"),
+               QStringLiteral("every window opened once; plain: the same windows as plain widgets"),
+               megabytes(peak), megabytes(plainTourPeak), ratioText(peak / plainTourPeak), {}, std::nullopt});
 }
