@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -60,4 +61,39 @@ std::unique_ptr<Program> startProgram()
     MessageBoxAnswerer welcome({QMessageBox::Ok});
     program->start();
     return program;
+}
+
+void pressKey(int key, Qt::KeyboardModifiers modifiers, QWidget *target)
+{
+    QWidget *receiver = target ? target : QApplication::focusWidget();
+    if (!receiver)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(receiver, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(receiver, &release);
+}
+
+std::vector<InkBand> inkBands(const QImage &image, const QRect &area, Qt::Orientation direction,
+                              const std::function<bool(QColor)> &isInk)
+{
+    const QRect clipped = area.intersected(image.rect());
+    const bool rows = direction == Qt::Vertical;
+    const int outerFirst = rows ? clipped.top() : clipped.left();
+    const int outerLast = rows ? clipped.bottom() : clipped.right();
+    const int innerFirst = rows ? clipped.left() : clipped.top();
+    const int innerLast = rows ? clipped.right() : clipped.bottom();
+    std::vector<InkBand> bands;
+    bool inBand = false;
+    for (int outer = outerFirst; outer <= outerLast; ++outer) {
+        bool ink = false;
+        for (int inner = innerFirst; inner <= innerLast && !ink; ++inner)
+            ink = isInk(rows ? image.pixelColor(inner, outer) : image.pixelColor(outer, inner));
+        if (ink && !inBand)
+            bands.push_back({outer, outer});
+        else if (ink)
+            bands.back().last = outer;
+        inBand = ink;
+    }
+    return bands;
 }

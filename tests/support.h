@@ -44,3 +44,21 @@ class Program;
 
 // The real program with all its window kinds, started: the welcome box answered, the menu shown.
 std::unique_ptr<Program> startProgram();
+
+class QImage;
+class QRect;
+class QWidget;
+
+// Sends a key press and its release to target, or to the widget that has the focus.
+void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget *target = nullptr);
+
+// A run of consecutive rows (or columns) of an image that hold ink.
+struct InkBand {
+    int first;
+    int last;
+};
+
+// The bands of rows (Qt::Vertical: going down) or columns (Qt::Horizontal: going right) of area in
+// which at least one pixel is ink.
+std::vector<InkBand> inkBands(const QImage &image, const QRect &area, Qt::Orientation direction,
+                              const std::function<bool(QColor)> &isInk);
