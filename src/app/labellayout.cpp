@@ -24,8 +24,8 @@ LabelLayout::LabelLayout(const QString &caption, const QFont &font, double inner
     m_tabStop = 8 * metrics.averageCharWidth();
     QTextOption option(toQt(alignment));
     // Qt's line breaking breaks at blanks and between Chinese characters; a word wider than
-    // the label is broken anywhere rather than run past the edge.
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // the label stays whole and is cut off at the right edge.
+    option.setWrapMode(QTextOption::WordWrap);
     option.setTabStopDistance(m_tabStop);
 
     const double width = std::max(innerWidth, 0.0);
