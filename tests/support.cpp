@@ -97,3 +97,8 @@ std::vector<InkBand> inkBands(const QImage &image, const QRect &area, Qt::Orient
     }
     return bands;
 }
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toUtf8().replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t").toStdString() << '"';
+}

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 class QTimer;
 
@@ -62,3 +63,6 @@ struct InkBand {
 // which at least one pixel is ink.
 std::vector<InkBand> inkBands(const QImage &image, const QRect &area, Qt::Orientation direction,
                               const std::function<bool(QColor)> &isInk);
+
+// Readable QStrings in test failure messages.
+void PrintTo(const QString &text, std::ostream *out);
