@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StackingCase{"ButtonOverPictureBox", buttonOverPictureBox, "Command1", true}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(WindowControls, ZOrderBringsAControlToTheTopButNeverBelowLabels)
+TEST(WindowControls, ZOrderBringsAPictureBoxAboveTheButtonOverIt)
 {
     const WindowDescription description{.name = "Stacking", .caption = "Stacking", .clientWidth = 3000,
                                         .clientHeight = 2000, .controls = buttonOverPictureBox};
