@@ -44,6 +44,22 @@ void ButtonWidget::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+ScrollBarWidget::ScrollBarWidget(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
+{
+}
+
+void ScrollBarWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (orientation() == Qt::Horizontal && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const bool forward = (key == Qt::Key_Right) != isRightToLeft();
+        triggerAction(forward ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
 LabelWidget::LabelWidget(QColor background, QColor text, Alignment alignment, bool border, QWidget *parent)
     : QWidget(parent), m_background(background), m_text(text), m_alignment(alignment), m_border(border)
 {
