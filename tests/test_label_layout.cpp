@@ -14,18 +14,15 @@
 
 namespace {
 
-QFont labelFont()
-{
+QFont labelFont() {
     return storedFont(FontDescription{12}, 96);
 }
 
-double advance(const char *text)
-{
+double advance(const char *text) {
     return QFontMetricsF(labelFont()).horizontalAdvance(QString::fromUtf8(text));
 }
 
-QStringList texts(const LabelLayout &layout)
-{
+QStringList texts(const LabelLayout &layout) {
     QStringList lines;
     for (const LaidOutLine &line : layout.lines())
         lines << line.text;
@@ -41,10 +38,10 @@ struct LineCase {
 
 class LabelLinesTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LabelLinesTest, CaptionIsSplitAndBrokenIntoLines)
-{
+TEST_P(LabelLinesTest, CaptionIsSplitAndBrokenIntoLines) {
     const LineCase &row = GetParam();
-    const LabelLayout layout(QString::fromUtf8(row.caption), labelFont(), advance(row.fitting) + 1, Alignment::Left);
+    const LabelLayout layout(QString::fromUtf8(row.caption), labelFont(), advance(row.fitting) + 1,
+                             Alignment::Left);
     EXPECT_EQ(texts(layout), row.lines);
     // Lines, empty ones included, follow each other from the top at one line height.
     const double lineHeight = QFontMetricsF(labelFont()).height();
@@ -55,15 +52,32 @@ TEST_P(LabelLinesTest, CaptionIsSplitAndBrokenIntoLines)
 INSTANTIATE_TEST_SUITE_P(
     Captions, LabelLinesTest,
     ::testing::Values(
-        LineCase{"CrLfStartsANewLine", "第一行\r\n第二行", "第一行第二行", {QStringLiteral("第一行"), QStringLiteral("第二行")}},
-        LineCase{"FinalCrLfGivesAnEmptyLastLine", "一二\r\n", "一二三四", {QStringLiteral("一二"), QString()}},
-        LineCase{"EmptyLineBetweenTwoCrLf", "一\r\n\r\n二", "一二三四", {QStringLiteral("一"), QString(), QStringLiteral("二")}},
-        LineCase{"BreaksBetweenChineseCharacters", "一二三四五六七", "一二三", {QStringLiteral("一二三"), QStringLiteral("四五六"), QStringLiteral("七")}},
-        LineCase{"BreaksAtABlank", "abc def ghi", "abc def", {QStringLiteral("abc def "), QStringLiteral("ghi")}},
+        LineCase{"CrLfStartsANewLine",
+                 "第一行\r\n第二行",
+                 "第一行第二行",
+                 {QStringLiteral("第一行"), QStringLiteral("第二行")}},
+        LineCase{
+            "FinalCrLfGivesAnEmptyLastLine", "一二\r\n", "一二三四", {QStringLiteral("一二"), QString()}},
+        LineCase{"EmptyLineBetweenTwoCrLf",
+                 "一\r\n\r\n二",
+                 "一二三四",
+                 {QStringLiteral("一"), QString(), QStringLiteral("二")}},
+        LineCase{"BreaksBetweenChineseCharacters",
+                 "一二三四五六七",
+                 "一二三",
+                 {QStringLiteral("一二三"), QStringLiteral("四五六"), QStringLiteral("七")}},
+        LineCase{
+            "BreaksAtABlank", "abc def ghi", "abc def", {QStringLiteral("abc def "), QStringLiteral("ghi")}},
         LineCase{"EveryBlankCounts", "ab   cd", "ab   cd", {QStringLiteral("ab   cd")}},
-        LineCase{"BrokenLinesAfterACrLf", "標題\r\n一二三四五", "一二三", {QStringLiteral("標題"), QStringLiteral("一二三"), QStringLiteral("四五")}},
+        LineCase{"BrokenLinesAfterACrLf",
+                 "標題\r\n一二三四五",
+                 "一二三",
+                 {QStringLiteral("標題"), QStringLiteral("一二三"), QStringLiteral("四五")}},
         // A run with nowhere to break stays on its line and is cut at the right edge.
-        LineCase{"WordWiderThanTheLabelIsNotBroken", "ABCDEFGHIJKLMNOP QR", "ABCD", {QStringLiteral("ABCDEFGHIJKLMNOP "), QStringLiteral("QR")}}),
+        LineCase{"WordWiderThanTheLabelIsNotBroken",
+                 "ABCDEFGHIJKLMNOP QR",
+                 "ABCD",
+                 {QStringLiteral("ABCDEFGHIJKLMNOP "), QStringLiteral("QR")}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct TabCase {
@@ -73,11 +87,11 @@ struct TabCase {
 
 class LabelTabTest : public ::testing::TestWithParam<TabCase> {};
 
-TEST_P(LabelTabTest, TabAdvancesToTheNextStopEveryEightAverageCharacterWidths)
-{
+TEST_P(LabelTabTest, TabAdvancesToTheNextStopEveryEightAverageCharacterWidths) {
     const TabCase &row = GetParam();
     const QFontMetricsF metrics(labelFont());
-    const LabelLayout layout(QString::fromUtf8(row.before) + QStringLiteral("\tB"), labelFont(), 1000, Alignment::Left);
+    const LabelLayout layout(QString::fromUtf8(row.before) + QStringLiteral("\tB"), labelFont(), 1000,
+                             Alignment::Left);
     const double stop = 8 * metrics.averageCharWidth();
     EXPECT_DOUBLE_EQ(layout.tabStopDistance(), stop);
     const double tabbedTo = (std::floor(advance(row.before) / stop) + 1) * stop;
@@ -99,8 +113,7 @@ struct AlignmentCase {
 
 class LabelAlignmentTest : public ::testing::TestWithParam<AlignmentCase> {};
 
-TEST_P(LabelAlignmentTest, EachLineIsPlacedByAlignment)
-{
+TEST_P(LabelAlignmentTest, EachLineIsPlacedByAlignment) {
     const AlignmentCase &row = GetParam();
     const double inner = 300;
     const LabelLayout layout(QStringLiteral("一二\r\n一二三四"), labelFont(), inner, row.alignment);
@@ -115,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelAlignmentTest,
                                            AlignmentCase{"Centre", Alignment::Centre, 0.5}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(LabelLayout, NegativeOrZeroWidthGivesLinesWithoutFailing)
-{
+TEST(LabelLayout, NegativeOrZeroWidthGivesLinesWithoutFailing) {
     for (const double width : {0.0, -50.0}) {
         const LabelLayout layout(QStringLiteral("一二 三\r\n\t四"), labelFont(), width, Alignment::Centre);
         EXPECT_EQ(layout.lines().size() >= 2, true);
