@@ -33,7 +33,9 @@ void ButtonWidget::paintEvent(QPaintEvent *)
 void ButtonWidget::keyPressEvent(QKeyEvent *event)
 {
     // Outside a dialog a Qt push button ignores Enter; the program's buttons take it.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter comes with the keypad modifier.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
         click();
         return;
     }
