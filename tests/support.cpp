@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 MessageBoxAnswerer::MessageBoxAnswerer(std::initializer_list<QMessageBox::StandardButton> answers)
     : m_answers(answers), m_timer(std::make_unique<QTimer>()) {
     m_timer->setInterval(5);
@@ -36,8 +38,17 @@ void MessageBoxAnswerer::poll() {
     if (answer == QMessageBox::NoButton) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(box, &escape);
+    } else if (answer == PressEnter) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+    } else if (answer == CloseByTitleBar) {
+        box->close();
     } else if (auto *button = box->button(answer)) {
         button->click();
+    } else {
+        // Closing the box anyway keeps the test from waiting on it for ever.
+        ADD_FAILURE() << "the box \"" << box->text().toStdString() << "\" has no button " << answer;
+        box->done(QMessageBox::NoButton);
     }
 }
 

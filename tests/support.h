@@ -18,8 +18,13 @@ struct SeenMessageBox {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
+// Answers that are no button of the box: the Enter key, which presses the default button, and
+// the title bar's close button.
+inline constexpr QMessageBox::StandardButton PressEnter = QMessageBox::Default;
+inline constexpr QMessageBox::StandardButton CloseByTitleBar = QMessageBox::Escape;
+
 // Answers the next message boxes that open, in order, each with its button
-// (QMessageBox::Escape-like answers: pass QMessageBox::NoButton to press Escape).
+// (pass QMessageBox::NoButton to press Escape, PressEnter or CloseByTitleBar for those).
 class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(std::initializer_list<QMessageBox::StandardButton> answers);
