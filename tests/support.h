@@ -6,6 +6,9 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
 
 class QTimer;
 
@@ -71,3 +74,21 @@ std::vector<InkBand> inkBands(const QImage &image, const QRect &area, Qt::Orient
 
 // Readable QStrings in test failure messages.
 void PrintTo(const QString &text, std::ostream *out);
+
+// Rows of a table of cases carry a readable name, used for the test's name and in its messages;
+// a test file brings PrintTo into its namespace with `using cases::PrintTo;`.
+namespace cases {
+struct ByName {
+    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row> &info) const {
+        return info.param.name;
+    }
+};
+
+template <class Row>
+requires requires(const Row &row) {
+    std::string(row.name);
+}
+void PrintTo(const Row &row, std::ostream *out) {
+    *out << row.name;
+}
+} // namespace cases

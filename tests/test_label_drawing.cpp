@@ -13,6 +13,8 @@
 
 namespace {
 
+using cases::PrintTo;
+
 constexpr Colour White = 0x00FFFFFF;
 constexpr Colour Black = 0x00000000;
 constexpr Colour Cyan = 0x00FFFF00;
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"ChineseBrokenIntoThreeLines", "田中目甲申由日", 780, 1500, 3},
                       BandCase{"FinalCrLfAddsNothingVisible", "田中\r\n目\r\n", 3000, 1500, 2},
                       BandCase{"CutAtTheBottom", "田\r\n中\r\n目\r\n日", 3000, 420, 2}),
-    [](const auto &info) { return std::string(info.param.name); });
+    cases::ByName());
 
 TEST(LabelDrawing, EmptyLineKeepsItsPlace) {
     LabelFixture fixture(whiteLabel("田\r\n\r\n目", 3000, 1500));
@@ -161,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelAlignmentDrawingTest,
                          ::testing::Values(AlignmentDrawCase{"Left", Alignment::Left, 0},
                                            AlignmentDrawCase{"Right", Alignment::Right, 1},
                                            AlignmentDrawCase{"Centre", Alignment::Centre, 0.5}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 struct BorderCase {
     const char *name;
@@ -205,7 +207,7 @@ TEST_P(LabelBorderTest, BorderStyleOneDrawsASingleSunkenBorder) {
 
 INSTANTIATE_TEST_SUITE_P(Borders, LabelBorderTest,
                          ::testing::Values(BorderCase{"None", 0}, BorderCase{"FixedSingle", 1}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 TEST(LabelDrawing, LabelWithoutStoredColoursIsButtonFaceOnAColouredWindow) {
     LabelFixture fixture({.kind = ControlKind::Label,

@@ -14,6 +14,8 @@
 
 namespace {
 
+using cases::PrintTo;
+
 QFont labelFont() {
     return storedFont(FontDescription{12}, 96);
 }
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "ABCDEFGHIJKLMNOP QR",
                  "ABCD",
                  {QStringLiteral("ABCDEFGHIJKLMNOP "), QStringLiteral("QR")}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    cases::ByName());
 
 struct TabCase {
     const char *name;
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LabelTabTest,
                          ::testing::Values(TabCase{"AtTheStart", ""}, TabCase{"AfterAShortWord", "A"},
                                            TabCase{"AfterMoreThanOneStop", "AAAAAAAAAAAAAAAAAAAA"},
                                            TabCase{"AfterChineseText", "一二三四五六七"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 struct AlignmentCase {
     const char *name;
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelAlignmentTest,
                          ::testing::Values(AlignmentCase{"Left", Alignment::Left, 0},
                                            AlignmentCase{"Right", Alignment::Right, 1},
                                            AlignmentCase{"Centre", Alignment::Centre, 0.5}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 TEST(LabelLayout, NegativeOrZeroWidthGivesLinesWithoutFailing) {
     for (const double width : {0.0, -50.0}) {

@@ -10,12 +10,14 @@
 
 namespace {
 
+using cases::PrintTo;
+
 bool textInk(QColor colour) {
     return colour.lightness() < 100;
 }
 
 struct CaptionCase {
-    const char *button;
+    const char *name; // the button
     std::size_t lines;
 };
 
@@ -26,7 +28,7 @@ TEST_P(MenuButtonCaptionTest, CaptionShowsOnItsLinesCentred) {
     const CaptionCase &row = GetParam();
     auto program = startProgram();
     Window &menu = program->window(QString::fromUtf8(Program::StartWindow));
-    QWidget *button = menu.control(QString::fromUtf8(row.button)).widget();
+    QWidget *button = menu.control(QString::fromUtf8(row.name)).widget();
     const QImage image = button->grab().toImage();
     // The bevel and the focus frame stay out of the area searched for text.
     const QRect inside = image.rect().adjusted(5, 5, -5, -5);
@@ -47,6 +49,6 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuButtonCaptionTest,
                          ::testing::Values(CaptionCase{"Command9", 2}, CaptionCase{"Command10", 2},
                                            CaptionCase{"Command2", 1}, CaptionCase{"Command8", 1},
                                            CaptionCase{"Command11", 1}, CaptionCase{"Command1", 1}),
-                         [](const auto &info) { return std::string(info.param.button); });
+                         cases::ByName());
 
 } // namespace

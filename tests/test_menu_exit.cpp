@@ -10,6 +10,8 @@
 
 namespace {
 
+using cases::PrintTo;
+
 const SeenMessageBox questionBox{QStringLiteral("要離開?"), QStringLiteral("謝謝您ㄉ光臨"),
                                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
 const SeenMessageBox goodbyeBox{QStringLiteral("再會囉~下次見"), QStringLiteral("結束"), QMessageBox::NoIcon,
@@ -89,6 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
             "TitleBarCloseYes", Trigger::TitleBarClose, QMessageBox::Yes, {questionBox, goodbyeBox}, true},
         ExitCase{
             "TitleBarCloseNo", Trigger::TitleBarClose, QMessageBox::No, {questionBox, thankYouBox}, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    cases::ByName());
 
 } // namespace

@@ -10,6 +10,8 @@
 
 namespace {
 
+using cases::PrintTo;
+
 Window &menuOf(Program &program) {
     return program.window(QString::fromUtf8(Program::StartWindow));
 }
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuTabOrderTest,
                                                    names({11, 10, 9, 8, 7, 1, 6, 5, 4, 3, 2, 11})},
                                            TabCase{"TabSkipsAHiddenButton", Qt::Key_Tab, Qt::NoModifier,
                                                    "Command4", names({3, 5, 6, 1, 7, 8, 9, 10, 11, 2})}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 struct KeyCase {
     const char *name;
@@ -110,6 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"SpaceOnExitButton", "Command2", Qt::Key_Space, Qt::NoModifier, true},
                       KeyCase{"EscapeOnExitButton", "Command2", Qt::Key_Escape, Qt::NoModifier, false},
                       KeyCase{"EscapeOnPageButton", "Command3", Qt::Key_Escape, Qt::NoModifier, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    cases::ByName());
 
 } // namespace

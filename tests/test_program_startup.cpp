@@ -11,6 +11,8 @@
 
 namespace {
 
+using cases::PrintTo;
+
 struct WelcomeCase {
     const char *name;
     QMessageBox::StandardButton answer;
@@ -64,6 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, StartUpTest,
                                            WelcomeCase{"Enter", PressEnter},
                                            WelcomeCase{"Escape", QMessageBox::NoButton},
                                            WelcomeCase{"TitleBarClose", CloseByTitleBar}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 } // namespace

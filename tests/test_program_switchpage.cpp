@@ -10,6 +10,8 @@
 
 namespace {
 
+using cases::PrintTo;
+
 // A small program: a home window and a page, whose handlers log what they see of the two windows.
 QStringList eventLog;
 Program *running = nullptr;
@@ -185,7 +187,7 @@ TEST_P(SwitchPageCloseTest, ClosingAPageGoesBackHome) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, SwitchPageCloseTest,
                          ::testing::Values(CloseCase{"CloseEvent", true}, CloseCase{"CloseCall", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 struct FailureCase {
     const char *name;
@@ -207,7 +209,7 @@ TEST_P(SwitchPageFailureTest, ErrorReachesTheFatalErrorHandler) {
 INSTANTIATE_TEST_SUITE_P(Targets, SwitchPageFailureTest,
                          ::testing::Values(FailureCase{"UnknownWindow", "Command2", 424},
                                            FailureCase{"ErrorInLoad", "Command3", 730}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 TEST_F(SwitchPageTest, UnknownWindowNameRaisesARuntimeErrorNamingIt) {
     try {

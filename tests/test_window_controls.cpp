@@ -12,6 +12,8 @@
 
 namespace {
 
+using cases::PrintTo;
+
 TEST(WindowControls, MenuEnumeratesItsFourteenControlsInStoredOrderOnEveryPass) {
     const QStringList stored = {
         QStringLiteral("Command11"), QStringLiteral("Command10"), QStringLiteral("Command9"),
@@ -161,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StackingCase{"LabelStoredBeforeButton", labelBeforeButton, "Command1", true},
                       StackingCase{"FirstOfTwoButtons", twoButtons, "Command2", false},
                       StackingCase{"ButtonOverPictureBox", buttonOverPictureBox, "Command1", true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    cases::ByName());
 
 TEST(WindowControls, ZOrderBringsAPictureBoxAboveTheButtonOverIt) {
     const WindowDescription description{.name = "Stacking",

@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "support.h"
 #include "window.h"
 
 #include <QWidget>
@@ -8,6 +9,8 @@
 #include <cmath>
 
 namespace {
+
+using cases::PrintTo;
 
 const ControlDescription coordinateControls[] = {
     {.kind = ControlKind::CommandButton,
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, OriginTest,
                                            OriginCase{"ButtonScaleTop", "Command1", false},
                                            OriginCase{"ScrollBarScaleLeft", "HScroll1", true},
                                            OriginCase{"LabelScaleTop", "Label1", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 TEST(WindowCoordinates, PlacesAndSizesReadBackExactlyWhatWasSet) {
     Window window(coordinateWindow);

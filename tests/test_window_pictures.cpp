@@ -15,6 +15,8 @@
 
 namespace {
 
+using cases::PrintTo;
+
 const QColor Red(255, 0, 0);
 const QColor Green(0, 255, 0);
 const QColor Blue(0, 0, 255);
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, NaturalSizeTest,
                                            NaturalSizeCase{"JpegBaseline", Format::JpegBaseline, 64, 48},
                                            NaturalSizeCase{"JpegProgressive", Format::JpegProgressive, 320,
                                                            240}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 struct ClippingCase {
     const char *name;
@@ -204,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PictureBoxClippingTest,
                                            ClippingCase{"LargerThanTheBox", {30, 20}, {100, 100}},
                                            ClippingCase{"WiderOnly", {40, 40}, {100, 10}},
                                            ClippingCase{"ExactlyTheInnerArea", {24, 14}, {20, 10}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 QByteArray jpegBytes(bool progressive) {
     QImage image(64, 48, QImage::Format_RGB888);
@@ -260,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPictureCase{"JpegCutShort", jpegBytes(false).left(jpegBytes(false).size() / 2)},
                       BadPictureCase{"ProgressiveJpegCutShort",
                                      jpegBytes(true).left(jpegBytes(true).size() * 2 / 3)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    cases::ByName());
 
 TEST(Pictures, MissingFileIsRefusedWithARuntimeError) {
     EXPECT_THROW(Picture::load(QStringLiteral("/nonexistent/picture.bmp")), RuntimeError);

@@ -10,6 +10,8 @@
 
 namespace {
 
+using cases::PrintTo;
+
 const ControlDescription barControls[] = {
     {.kind = ControlKind::VScrollBar,
      .name = "VScroll1",
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BarMaxTest,
                                            MaxCase{"EqualToValue", 80, 80, {}},
                                            MaxCase{"AboveValue", 80, 200, {}},
                                            MaxCase{"BelowZeroValueUnchanged", 0, 10, {}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         cases::ByName());
 
 TEST(ScrollBar, OutOfRangeSettingsAreRefused) {
     BarFixture fixture;
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"PageUpKey", "HScroll1", 50, key(Qt::Key_PageUp), 20},
         StepCase{"HomeKey", "VScroll1", 50, key(Qt::Key_Home), 0},
         StepCase{"EndKey", "HScroll1", 50, key(Qt::Key_End), 100}),
-    [](const auto &info) { return std::string(info.param.name); });
+    cases::ByName());
 
 TEST(ScrollBar, DraggingTheThumbRaisesScrollWithTheThumbPositionThenChangeWhenLetGo) {
     BarFixture fixture("VScroll1");
