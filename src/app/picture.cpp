@@ -84,7 +84,7 @@ QSizeF Picture::naturalSizeTwips(double twipsPerPixel) const
         return m_metafile->frameTwips();
     if (m_image)
         return QSizeF(m_image->width() * twipsPerPixel, m_image->height() * twipsPerPixel);
-    return {};
+    return QSizeF(0, 0);
 }
 
 void Picture::draw(QPainter &painter, QPointF topLeft, double twipsPerPixel) const
