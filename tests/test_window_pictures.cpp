@@ -268,4 +268,20 @@ TEST(Pictures, MissingFileIsRefusedWithARuntimeError) {
     EXPECT_THROW(Picture::load(QStringLiteral("/nonexistent/picture.bmp")), RuntimeError);
 }
 
+TEST(Pictures, HolderWithoutAPictureHasNothingToShow)
+{
+    EXPECT_EQ(Picture().naturalSizeTwips(15), QSizeF(0, 0));
+    const ControlDescription controls[] = {
+        {.kind = ControlKind::Image, .name = "Image1", .left = 300, .top = 300, .width = 450, .height = 450},
+        {.kind = ControlKind::PictureBox, .name = "Picture1", .left = 900, .top = 300, .width = 450, .height = 450,
+         .tabIndex = 0},
+    };
+    const WindowDescription description{.name = "Pictures", .caption = "Pictures", .clientWidth = 3000,
+                                        .clientHeight = 2000, .controls = controls};
+    Window window(description);
+    EXPECT_EQ(window.control(QStringLiteral("Image1")).width(), 0);
+    EXPECT_EQ(window.control(QStringLiteral("Picture1")).width(), 450);
+    EXPECT_FALSE(window.grab().isNull());
+}
+
 } // namespace
