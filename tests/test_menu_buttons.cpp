@@ -3,6 +3,9 @@
 #include "support.h"
 #include "window.h"
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -49,6 +52,44 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuButtonCaptionTest,
                          ::testing::Values(CaptionCase{"Command9", 2}, CaptionCase{"Command10", 2},
                                            CaptionCase{"Command2", 1}, CaptionCase{"Command8", 1},
                                            CaptionCase{"Command11", 1}, CaptionCase{"Command1", 1}),
+                         cases::ByName());
+
+struct FontCase {
+    const char *name; // the control
+    int pixels;       // 0: the window font
+    bool bold;
+};
+
+class MenuFontTest : public ::testing::TestWithParam<FontCase> {};
+
+// Stored fonts are the Kai face at whole pixels; a control without one shows Chinese in the window font.
+TEST_P(MenuFontTest, ControlShowsItsStoredFontOrTheWindowFont) {
+    const FontCase &row = GetParam();
+    auto program = startProgram();
+    const QFont font = program->window(QString::fromUtf8(Program::StartWindow))
+                           .control(QString::fromUtf8(row.name))
+                           .widget()
+                           ->font();
+    const QFontInfo shown(font);
+    if (row.pixels == 0) {
+        EXPECT_EQ(font, QApplication::font());
+    } else {
+        EXPECT_TRUE(shown.family().contains(QStringLiteral("Kai"), Qt::CaseInsensitive))
+            << shown.family().toStdString();
+        EXPECT_EQ(shown.pixelSize(), row.pixels);
+        EXPECT_EQ(shown.bold(), row.bold);
+    }
+    const QFontMetrics metrics(font);
+    for (const char32_t character : U"現在時間歡迎光臨製作人豪華型離開")
+        if (character)
+            EXPECT_TRUE(metrics.inFontUcs4(character)) << "U+" << std::hex << unsigned(character);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuFontTest,
+                         ::testing::Values(FontCase{"Command10", 16, true}, FontCase{"Command9", 19, true},
+                                           FontCase{"Command11", 21, true}, FontCase{"Command2", 29, true},
+                                           FontCase{"Command1", 37, true}, FontCase{"Label1", 29, false},
+                                           FontCase{"Label6", 0, false}),
                          cases::ByName());
 
 } // namespace
