@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"ClickYes", Trigger::Click, QMessageBox::Yes, {questionBox, goodbyeBox}, true},
         ExitCase{"ClickNo", Trigger::Click, QMessageBox::No, {questionBox, thankYouBox}, false},
         ExitCase{"ClickEnterIsYes", Trigger::Click, PressEnter, {questionBox, goodbyeBox}, true},
+        ExitCase{
+            "ClickTitleBarCloseIsNo", Trigger::Click, CloseByTitleBar, {questionBox, thankYouBox}, false},
         ExitCase{"ClickEscapeIsNo", Trigger::Click, QMessageBox::NoButton, {questionBox, thankYouBox}, false},
         ExitCase{"EnterYes", Trigger::Enter, QMessageBox::Yes, {questionBox, goodbyeBox}, true},
         ExitCase{
