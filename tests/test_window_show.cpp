@@ -89,6 +89,24 @@ TEST(WindowShow, FirstFocusSkipsAHiddenControl) {
     EXPECT_EQ(window.firstFocusControl(), &window.control(QStringLiteral("Picture1")));
 }
 
+TEST(WindowShow, EnterPressesNoButtonWithoutTheFocusAndEscapePressesNone) {
+    Window window(mixedWindow);
+    int clicks = 0;
+    window.control<CommandButton>(QStringLiteral("Command1")).setClickHandler([&] { ++clicks; });
+    window.showWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &window; }));
+    for (const char *focus : {"Picture1", "HScroll1"}) {
+        window.control(QString::fromUtf8(focus)).widget()->setFocus();
+        pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    window.control(QStringLiteral("Command1")).widget()->setFocus();
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(clicks, 0);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+}
+
 struct Resized {
     bool visible;
     Twips width;
