@@ -75,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "標題\r\n一二三四五",
                  "一二三",
                  {QStringLiteral("標題"), QStringLiteral("一二三"), QStringLiteral("四五")}},
+        LineCase{"HyphenIsNoBreak", "ab E-CE9A", "ab E-C", {QStringLiteral("ab "), QStringLiteral("E-CE9A")}},
+        LineCase{"SlashIsNoBreak", "ab km/h", "ab km/", {QStringLiteral("ab "), QStringLiteral("km/h")}},
+        LineCase{
+            "ChineseAfterAsciiBreaks", "ABC一二", "ABC一", {QStringLiteral("ABC一"), QStringLiteral("二")}},
         // A run with nowhere to break stays on its line and is cut at the right edge.
         LineCase{"WordWiderThanTheLabelIsNotBroken",
                  "ABCDEFGHIJKLMNOP QR",
@@ -129,6 +133,19 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelAlignmentTest,
                                            AlignmentCase{"Right", Alignment::Right, 1},
                                            AlignmentCase{"Centre", Alignment::Centre, 0.5}),
                          cases::ByName());
+
+TEST(LabelLayout, BlanksEndingACaptionCountForAlignmentButBlanksAtABreakDoNot) {
+    const LabelLayout ending(QStringLiteral("一二   "), labelFont(), 300, Alignment::Right);
+    ASSERT_EQ(ending.lines().size(), 1u);
+    EXPECT_NEAR(ending.lines()[0].width, advance("一二   "), 0.5);
+    EXPECT_NEAR(ending.lines()[0].x + ending.lines()[0].width, 300, 0.5);
+
+    const double inner = advance("一二") + 1;
+    const LabelLayout broken(QStringLiteral("一二 三四"), labelFont(), inner, Alignment::Right);
+    EXPECT_EQ(texts(broken), (QStringList{QStringLiteral("一二 "), QStringLiteral("三四")}));
+    for (const LaidOutLine &line : broken.lines())
+        EXPECT_NEAR(line.x, 1, 0.5) << line.text.toStdString();
+}
 
 TEST(LabelLayout, NegativeOrZeroWidthGivesLinesWithoutFailing) {
     for (const double width : {0.0, -50.0}) {
