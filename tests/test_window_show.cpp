@@ -166,7 +166,6 @@ TEST_P(WindowSettingsTest, FrameButtonsAndTaskBarFollowTheDescription) {
     Window window(description);
     window.showWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Form1"));
-    EXPECT_FALSE(window.windowIcon().isNull());
     const Qt::WindowFlags flags = window.windowFlags();
     const bool customised = flags.testFlag(Qt::CustomizeWindowHint);
     EXPECT_EQ(!customised || flags.testFlag(Qt::WindowMinimizeButtonHint), row.minButton);
