@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 MessageBoxAnswerer::MessageBoxAnswerer(std::initializer_list<QMessageBox::StandardButton> answers)
-    : m_answers(answers), m_timer(std::make_unique<QTimer>()) {
+    : m_answers(answers), m_timer(std::make_unique<QTimer>())
+{
     m_timer->setInterval(5);
     QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] { poll(); });
     m_timer->start();
@@ -22,7 +23,8 @@ MessageBoxAnswerer::MessageBoxAnswerer(std::initializer_list<QMessageBox::Standa
 
 MessageBoxAnswerer::~MessageBoxAnswerer() = default;
 
-void MessageBoxAnswerer::poll() {
+void MessageBoxAnswerer::poll()
+{
     if (m_next >= m_answers.size())
         return;
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -52,7 +54,8 @@ void MessageBoxAnswerer::poll() {
     }
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs) {
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
         if (deadline.hasExpired())
@@ -62,7 +65,8 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs) {
     return true;
 }
 
-std::unique_ptr<Program> startProgram() {
+std::unique_ptr<Program> startProgram()
+{
     auto program = std::make_unique<Program>(allWindowKinds(), navigationButtons());
     program->setEndHandler([] {});
     MessageBoxAnswerer welcome({QMessageBox::Ok});
@@ -70,7 +74,8 @@ std::unique_ptr<Program> startProgram() {
     return program;
 }
 
-void pressKey(int key, Qt::KeyboardModifiers modifiers, QWidget *target) {
+void pressKey(int key, Qt::KeyboardModifiers modifiers, QWidget *target)
+{
     QWidget *receiver = target ? target : QApplication::focusWidget();
     if (!receiver)
         return;
@@ -81,7 +86,8 @@ void pressKey(int key, Qt::KeyboardModifiers modifiers, QWidget *target) {
 }
 
 std::vector<InkBand> inkBands(const QImage &image, const QRect &area, Qt::Orientation direction,
-                              const std::function<bool(QColor)> &isInk) {
+                              const std::function<bool(QColor)> &isInk)
+{
     const QRect clipped = area.intersected(image.rect());
     const bool rows = direction == Qt::Vertical;
     const int outerFirst = rows ? clipped.top() : clipped.left();
@@ -103,7 +109,8 @@ std::vector<InkBand> inkBands(const QImage &image, const QRect &area, Qt::Orient
     return bands;
 }
 
-void PrintTo(const QString &text, std::ostream *out) {
+void PrintTo(const QString &text, std::ostream *out)
+{
     *out << '"' << text.toUtf8().replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t").toStdString()
          << '"';
 }

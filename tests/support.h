@@ -79,16 +79,19 @@ void PrintTo(const QString &text, std::ostream *out);
 // a test file brings PrintTo into its namespace with `using cases::PrintTo;`.
 namespace cases {
 struct ByName {
-    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row> &info) const {
+    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row> &info) const
+    {
         return info.param.name;
     }
 };
 
 template <class Row>
-requires requires(const Row &row) {
+requires requires(const Row &row)
+{
     std::string(row.name);
 }
-void PrintTo(const Row &row, std::ostream *out) {
+void PrintTo(const Row &row, std::ostream *out)
+{
     *out << row.name;
 }
 } // namespace cases

@@ -19,7 +19,8 @@ constexpr Colour White = 0x00FFFFFF;
 constexpr Colour Black = 0x00000000;
 constexpr Colour Cyan = 0x00FFFF00;
 
-bool dark(QColor colour) {
+bool dark(QColor colour)
+{
     return colour.lightness() < 128;
 }
 
@@ -29,13 +30,11 @@ bool dark(QColor colour) {
 // One label on a blue window, white with black text unless the case says otherwise.
 struct LabelFixture {
     explicit LabelFixture(ControlDescription label)
-        : control(label), description{.name = "Labels",
-                                      .caption = "Labels",
-                                      .clientWidth = 4500,
-                                      .clientHeight = 3000,
-                                      .backColor = 0x00FF0000,
+        : control(label), description{.name = "Labels", .caption = "Labels", .clientWidth = 4500,
+                                      .clientHeight = 3000, .backColor = 0x00FF0000,
                                       .controls = std::span(&control, 1)},
-          window(description) {
+          window(description)
+    {
         window.show();
     }
     Label &label() { return window.control<Label>(QString::fromUtf8(control.name)); }
@@ -47,18 +46,11 @@ struct LabelFixture {
     Window window;
 };
 
-ControlDescription whiteLabel(const char *caption, Twips width, Twips height) {
-    return {.kind = ControlKind::Label,
-            .name = "Label1",
-            .left = 150,
-            .top = 150,
-            .width = width,
-            .height = height,
-            .tabIndex = 0,
-            .caption = caption,
-            .font = FontDescription{12},
-            .backColor = White,
-            .foreColor = Black};
+ControlDescription whiteLabel(const char *caption, Twips width, Twips height)
+{
+    return {.kind = ControlKind::Label, .name = "Label1", .left = 150, .top = 150, .width = width,
+            .height = height, .tabIndex = 0, .caption = caption, .font = FontDescription{12},
+            .backColor = White, .foreColor = Black};
 }
 
 struct BandCase {
@@ -72,7 +64,8 @@ struct BandCase {
 class LabelBandsTest : public ::testing::TestWithParam<BandCase> {};
 
 // The lines drawn are the laid-out lines, from the top, cut at the bottom edge.
-TEST_P(LabelBandsTest, DrawnLinesAreTheLaidOutLines) {
+TEST_P(LabelBandsTest, DrawnLinesAreTheLaidOutLines)
+{
     const BandCase &row = GetParam();
     LabelFixture fixture(whiteLabel(row.caption, row.width, row.height));
     const QImage image = fixture.grab();
@@ -93,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"CutAtTheBottom", "田\r\n中\r\n目\r\n日", 3000, 420, 2}),
     cases::ByName());
 
-TEST(LabelDrawing, EmptyLineKeepsItsPlace) {
+TEST(LabelDrawing, EmptyLineKeepsItsPlace)
+{
     LabelFixture fixture(whiteLabel("田\r\n\r\n目", 3000, 1500));
     const QImage image = fixture.grab();
     const auto bands = inkBands(image, image.rect(), Qt::Vertical, dark);
@@ -103,7 +97,8 @@ TEST(LabelDrawing, EmptyLineKeepsItsPlace) {
     EXPECT_GE(bands[1].first, lines[2].y) << "the third line stands two lines down";
 }
 
-TEST(LabelDrawing, WordWiderThanTheLabelRunsToTheRightEdgeOnOneLine) {
+TEST(LabelDrawing, WordWiderThanTheLabelRunsToTheRightEdgeOnOneLine)
+{
     LabelFixture fixture(whiteLabel("WWWWWWWWWWWWWWWWWWWW", 900, 1500));
     const QImage image = fixture.grab();
     const auto rows = inkBands(image, image.rect(), Qt::Vertical, dark);
@@ -113,7 +108,8 @@ TEST(LabelDrawing, WordWiderThanTheLabelRunsToTheRightEdgeOnOneLine) {
     EXPECT_GE(columns.back().last, image.width() - 3) << "cut at the right edge, not broken";
 }
 
-TEST(LabelDrawing, TabMovesTheNextCharacterToTheTabStop) {
+TEST(LabelDrawing, TabMovesTheNextCharacterToTheTabStop)
+{
     auto inkColumns = [](const char *caption) {
         LabelFixture fixture(whiteLabel(caption, 3000, 600));
         const QImage image = fixture.grab();
@@ -144,7 +140,8 @@ struct AlignmentDrawCase {
 
 class LabelAlignmentDrawingTest : public ::testing::TestWithParam<AlignmentDrawCase> {};
 
-TEST_P(LabelAlignmentDrawingTest, TextIsPlacedByAlignment) {
+TEST_P(LabelAlignmentDrawingTest, TextIsPlacedByAlignment)
+{
     const AlignmentDrawCase &row = GetParam();
     ControlDescription description = whiteLabel("一二三", 3000, 600);
     description.alignment = row.alignment;
@@ -172,18 +169,12 @@ struct BorderCase {
 
 class LabelBorderTest : public ::testing::TestWithParam<BorderCase> {};
 
-TEST_P(LabelBorderTest, BorderStyleOneDrawsASingleSunkenBorder) {
+TEST_P(LabelBorderTest, BorderStyleOneDrawsASingleSunkenBorder)
+{
     const BorderCase &row = GetParam();
-    ControlDescription description{.kind = ControlKind::Label,
-                                   .name = "Label6",
-                                   .left = 120,
-                                   .top = 600,
-                                   .width = 3855,
-                                   .height = 255,
-                                   .tabIndex = 0,
-                                   .caption = "",
-                                   .backColor = Cyan,
-                                   .foreColor = 0x00404040,
+    ControlDescription description{.kind = ControlKind::Label, .name = "Label6", .left = 120, .top = 600,
+                                   .width = 3855, .height = 255, .tabIndex = 0, .caption = "",
+                                   .backColor = Cyan, .foreColor = 0x00404040,
                                    .borderStyle = row.borderStyle};
     LabelFixture fixture(description);
     const QImage image = fixture.grab();
@@ -209,22 +200,18 @@ INSTANTIATE_TEST_SUITE_P(Borders, LabelBorderTest,
                          ::testing::Values(BorderCase{"None", 0}, BorderCase{"FixedSingle", 1}),
                          cases::ByName());
 
-TEST(LabelDrawing, LabelWithoutStoredColoursIsButtonFaceOnAColouredWindow) {
-    LabelFixture fixture({.kind = ControlKind::Label,
-                          .name = "Label1",
-                          .left = 150,
-                          .top = 150,
-                          .width = 1500,
-                          .height = 600,
-                          .tabIndex = 0,
-                          .caption = "一二"});
+TEST(LabelDrawing, LabelWithoutStoredColoursIsButtonFaceOnAColouredWindow)
+{
+    LabelFixture fixture({.kind = ControlKind::Label, .name = "Label1", .left = 150, .top = 150,
+                          .width = 1500, .height = 600, .tabIndex = 0, .caption = "一二"});
     const QImage image = fixture.window.grab().toImage();
     const QPoint inside = fixture.label().widget()->geometry().topLeft() + QPoint(1, 1);
     EXPECT_EQ(image.pixelColor(inside), fixture.window.palette().color(QPalette::Active, QPalette::Button));
     EXPECT_EQ(image.pixelColor(2, 2), QColor(0, 0, 255)) << "the window around it stays blue";
 }
 
-TEST(LabelDrawing, SetCaptionIsDrawnAgain) {
+TEST(LabelDrawing, SetCaptionIsDrawnAgain)
+{
     LabelFixture fixture(whiteLabel("田", 3000, 1500));
     fixture.label().setCaption(QStringLiteral("田\r\n中\r\n目"));
     EXPECT_EQ(fixture.label().caption(), QStringLiteral("田\r\n中\r\n目"));

@@ -16,15 +16,18 @@ namespace {
 
 using cases::PrintTo;
 
-QFont labelFont() {
+QFont labelFont()
+{
     return storedFont(FontDescription{12}, 96);
 }
 
-double advance(const char *text) {
+double advance(const char *text)
+{
     return QFontMetricsF(labelFont()).horizontalAdvance(QString::fromUtf8(text));
 }
 
-QStringList texts(const LabelLayout &layout) {
+QStringList texts(const LabelLayout &layout)
+{
     QStringList lines;
     for (const LaidOutLine &line : layout.lines())
         lines << line.text;
@@ -40,7 +43,8 @@ struct LineCase {
 
 class LabelLinesTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LabelLinesTest, CaptionIsSplitAndBrokenIntoLines) {
+TEST_P(LabelLinesTest, CaptionIsSplitAndBrokenIntoLines)
+{
     const LineCase &row = GetParam();
     const LabelLayout layout(QString::fromUtf8(row.caption), labelFont(), advance(row.fitting) + 1,
                              Alignment::Left);
@@ -93,7 +97,8 @@ struct TabCase {
 
 class LabelTabTest : public ::testing::TestWithParam<TabCase> {};
 
-TEST_P(LabelTabTest, TabAdvancesToTheNextStopEveryEightAverageCharacterWidths) {
+TEST_P(LabelTabTest, TabAdvancesToTheNextStopEveryEightAverageCharacterWidths)
+{
     const TabCase &row = GetParam();
     const QFontMetricsF metrics(labelFont());
     const LabelLayout layout(QString::fromUtf8(row.before) + QStringLiteral("\tB"), labelFont(), 1000,
@@ -119,7 +124,8 @@ struct AlignmentCase {
 
 class LabelAlignmentTest : public ::testing::TestWithParam<AlignmentCase> {};
 
-TEST_P(LabelAlignmentTest, EachLineIsPlacedByAlignment) {
+TEST_P(LabelAlignmentTest, EachLineIsPlacedByAlignment)
+{
     const AlignmentCase &row = GetParam();
     const double inner = 300;
     const LabelLayout layout(QStringLiteral("一二\r\n一二三四"), labelFont(), inner, row.alignment);
@@ -134,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelAlignmentTest,
                                            AlignmentCase{"Centre", Alignment::Centre, 0.5}),
                          cases::ByName());
 
-TEST(LabelLayout, BlanksEndingACaptionCountForAlignmentButBlanksAtABreakDoNot) {
+TEST(LabelLayout, BlanksEndingACaptionCountForAlignmentButBlanksAtABreakDoNot)
+{
     const LabelLayout ending(QStringLiteral("一二   "), labelFont(), 300, Alignment::Right);
     ASSERT_EQ(ending.lines().size(), 1u);
     EXPECT_NEAR(ending.lines()[0].width, advance("一二   "), 0.5);
@@ -147,7 +154,8 @@ TEST(LabelLayout, BlanksEndingACaptionCountForAlignmentButBlanksAtABreakDoNot) {
         EXPECT_NEAR(line.x, 1, 0.5) << line.text.toStdString();
 }
 
-TEST(LabelLayout, NegativeOrZeroWidthGivesLinesWithoutFailing) {
+TEST(LabelLayout, NegativeOrZeroWidthGivesLinesWithoutFailing)
+{
     for (const double width : {0.0, -50.0}) {
         const LabelLayout layout(QStringLiteral("一二 三\r\n\t四"), labelFont(), width, Alignment::Centre);
         EXPECT_EQ(layout.lines().size() >= 2, true);

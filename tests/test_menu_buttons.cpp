@@ -15,7 +15,8 @@ namespace {
 
 using cases::PrintTo;
 
-bool textInk(QColor colour) {
+bool textInk(QColor colour)
+{
     return colour.lightness() < 100;
 }
 
@@ -27,7 +28,8 @@ struct CaptionCase {
 class MenuButtonCaptionTest : public ::testing::TestWithParam<CaptionCase> {};
 
 // A caption wider than its button is broken at a blank onto a further line; every line is centred.
-TEST_P(MenuButtonCaptionTest, CaptionShowsOnItsLinesCentred) {
+TEST_P(MenuButtonCaptionTest, CaptionShowsOnItsLinesCentred)
+{
     const CaptionCase &row = GetParam();
     auto program = startProgram();
     Window &menu = program->window(QString::fromUtf8(Program::StartWindow));
@@ -63,7 +65,8 @@ struct FontCase {
 class MenuFontTest : public ::testing::TestWithParam<FontCase> {};
 
 // Stored fonts are the Kai face at whole pixels; a control without one shows Chinese in the window font.
-TEST_P(MenuFontTest, ControlShowsItsStoredFontOrTheWindowFont) {
+TEST_P(MenuFontTest, ControlShowsItsStoredFontOrTheWindowFont)
+{
     const FontCase &row = GetParam();
     auto program = startProgram();
     const QFont font = program->window(QString::fromUtf8(Program::StartWindow))

@@ -18,12 +18,14 @@ const QString storedClockText = QStringLiteral("》　現在時間系統傳送�
 const QString clockPrefix = QStringLiteral("》　現在時間 . . . ");
 const QString clockSuffix = QStringLiteral("　《");
 
-Label &clockLine(Program &program) {
+Label &clockLine(Program &program)
+{
     return program.window(QString::fromUtf8(Program::StartWindow)).control<Label>(QStringLiteral("Label6"));
 }
 
 // Seconds of the day of the time with seconds in text, on a twelve-hour dial.
-int secondsOnTheDial(const QString &text) {
+int secondsOnTheDial(const QString &text)
+{
     const auto match = QRegularExpression(QStringLiteral("(\\d{1,2}):(\\d{2}):(\\d{2})")).match(text);
     if (!match.hasMatch())
         return -1;
@@ -31,7 +33,8 @@ int secondsOnTheDial(const QString &text) {
            match.captured(3).toInt();
 }
 
-TEST(MenuClock, TickWritesPrefixCurrentDateAndTimeAndSuffix) {
+TEST(MenuClock, TickWritesPrefixCurrentDateAndTimeAndSuffix)
+{
     auto program = startProgram();
     Label &label = clockLine(*program);
     EXPECT_EQ(label.caption(), storedClockText) << "the stored text until the first tick";
@@ -59,7 +62,8 @@ TEST(MenuClock, TickWritesPrefixCurrentDateAndTimeAndSuffix) {
     EXPECT_FALSE(dateTime.endsWith(QLatin1Char(' ')));
 }
 
-TEST(MenuClock, TimerRewritesTheClockLineWhileTheMenuIsHidden) {
+TEST(MenuClock, TimerRewritesTheClockLineWhileTheMenuIsHidden)
+{
     auto program = startProgram();
     Window &menu = program->window(QString::fromUtf8(Program::StartWindow));
     Label &label = clockLine(*program);

@@ -33,7 +33,8 @@ class ConfirmExitTest : public ::testing::TestWithParam<ExitCase> {};
 
 // The question box, then the goodbye box and the end on Yes, or the thank-you box and the
 // menu again on any other answer; the title bar's close button asks the same.
-TEST_P(ConfirmExitTest, AnswerDecidesBetweenEndingAndGoingOn) {
+TEST_P(ConfirmExitTest, AnswerDecidesBetweenEndingAndGoingOn)
+{
     const ExitCase &row = GetParam();
     auto program = startProgram();
     Window &menu = program->window(QString::fromUtf8(Program::StartWindow));

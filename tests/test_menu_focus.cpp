@@ -12,18 +12,21 @@ namespace {
 
 using cases::PrintTo;
 
-Window &menuOf(Program &program) {
+Window &menuOf(Program &program)
+{
     return program.window(QString::fromUtf8(Program::StartWindow));
 }
 
-QString focusedName(Window &window) {
+QString focusedName(Window &window)
+{
     for (Control *control : window.controls())
         if (control->widget() && control->widget() == QApplication::focusWidget())
             return control->name();
     return QStringLiteral("(none)");
 }
 
-TEST(MenuFocus, FirstShowingFocusesTheExitButton) {
+TEST(MenuFocus, FirstShowingFocusesTheExitButton)
+{
     auto program = startProgram();
     Window &menu = menuOf(*program);
     ASSERT_TRUE(menu.isVisible());
@@ -43,7 +46,8 @@ struct TabCase {
 class MenuTabOrderTest : public ::testing::TestWithParam<TabCase> {};
 
 // Tab and Shift+Tab go through the visible buttons by TabIndex and wrap; the labels are skipped.
-TEST_P(MenuTabOrderTest, FocusMovesThroughTheButtonsByTabIndex) {
+TEST_P(MenuTabOrderTest, FocusMovesThroughTheButtonsByTabIndex)
+{
     const TabCase &row = GetParam();
     auto program = startProgram();
     Window &menu = menuOf(*program);
@@ -58,7 +62,8 @@ TEST_P(MenuTabOrderTest, FocusMovesThroughTheButtonsByTabIndex) {
     EXPECT_EQ(seen, row.sequence);
 }
 
-QStringList names(std::initializer_list<int> numbers) {
+QStringList names(std::initializer_list<int> numbers)
+{
     QStringList list;
     for (int n : numbers)
         list << QStringLiteral("Command%1").arg(n);
@@ -85,7 +90,8 @@ struct KeyCase {
 class MenuKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 // Enter (on the keypad too), Return and Space press the focused button; Escape presses none.
-TEST_P(MenuKeyTest, KeyOnTheFocusedButton) {
+TEST_P(MenuKeyTest, KeyOnTheFocusedButton)
+{
     const KeyCase &row = GetParam();
     auto program = startProgram();
     Window &menu = menuOf(*program);

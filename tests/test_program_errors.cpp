@@ -10,7 +10,8 @@
 namespace {
 
 // An error that no handler catches ends the program with a message box naming it.
-TEST(ProgramErrorsDeathTest, UncaughtErrorShowsItsMessageThenEndsTheProgram) {
+TEST(ProgramErrorsDeathTest, UncaughtErrorShowsItsMessageThenEndsTheProgram)
+{
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

@@ -18,35 +18,21 @@ using cases::PrintTo;
 // Stand-in pages with the two buttons that navigation buttons use, beside the real menu and
 // the real navigation table.
 const ControlDescription pageButtons[] = {
-    {.kind = ControlKind::CommandButton,
-     .name = "Command1",
-     .left = 120,
-     .top = 120,
-     .width = 1500,
-     .height = 495,
-     .tabIndex = 0,
-     .caption = "回主題單"},
-    {.kind = ControlKind::CommandButton,
-     .name = "Command2",
-     .left = 1800,
-     .top = 120,
-     .width = 1500,
-     .height = 495,
-     .tabIndex = 1,
-     .caption = "下一頁"},
+    {.kind = ControlKind::CommandButton, .name = "Command1", .left = 120, .top = 120, .width = 1500,
+     .height = 495, .tabIndex = 0, .caption = "回主題單"},
+    {.kind = ControlKind::CommandButton, .name = "Command2", .left = 1800, .top = 120, .width = 1500,
+     .height = 495, .tabIndex = 1, .caption = "下一頁"},
 };
 
 constexpr const char *pageNames[] = {"EVO3",  "EVO4",  "EVO7",    "Form4", "EVO歷史", "F355",  "Form5",
                                      "Form1", "Form6", "MotoRex", "Form7", "Form2",   "Form3", "Form8"};
 
-std::vector<WindowKind> standInKinds() {
+std::vector<WindowKind> standInKinds()
+{
     static const std::vector<WindowDescription> pages = [] {
         std::vector<WindowDescription> descriptions;
         for (const char *name : pageNames)
-            descriptions.push_back({.name = name,
-                                    .caption = name,
-                                    .clientWidth = 4500,
-                                    .clientHeight = 3000,
+            descriptions.push_back({.name = name, .caption = name, .clientWidth = 4500, .clientHeight = 3000,
                                     .controls = pageButtons});
         return descriptions;
     }();
@@ -67,7 +53,8 @@ class NavigationTest : public ::testing::TestWithParam<NavigationCase> {};
 
 // Every navigation button hides its window and shows its target, on every press, building
 // the target once.
-TEST_P(NavigationTest, ButtonShowsItsTarget) {
+TEST_P(NavigationTest, ButtonShowsItsTarget)
+{
     const NavigationCase &row = GetParam();
     Program program(standInKinds(), navigationButtons());
     program.setEndHandler([] {});
@@ -125,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, NavigationTest,
                                            NavigationCase{"Form8Back", "Form8", "Command1", "主題單"}),
                          cases::ByName());
 
-TEST(Navigation, TableHoldsTwentyEightDistinctButtons) {
+TEST(Navigation, TableHoldsTwentyEightDistinctButtons)
+{
     std::set<std::pair<QString, QString>> buttons;
     for (const NavigationButton &entry : navigationButtons())
         buttons.emplace(QString::fromUtf8(entry.window), QString::fromUtf8(entry.button));

@@ -22,7 +22,8 @@ class StartUpTest : public ::testing::TestWithParam<WelcomeCase> {};
 
 // The menu is built, greets the user from its Load while still hidden, and is shown only once
 // the welcome box is closed, however it is closed.
-TEST_P(StartUpTest, WelcomeBoxComesBeforeTheMenuIsVisible) {
+TEST_P(StartUpTest, WelcomeBoxComesBeforeTheMenuIsVisible)
+{
     Program program(allWindowKinds(), navigationButtons());
     program.setEndHandler([] {});
     const QString menuName = QString::fromUtf8(Program::StartWindow);

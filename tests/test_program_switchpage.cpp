@@ -16,7 +16,8 @@ using cases::PrintTo;
 QStringList eventLog;
 Program *running = nullptr;
 
-QString visibility(const char *name) {
+QString visibility(const char *name)
+{
     const QString kind = QString::fromUtf8(name);
     if (!running->isBuilt(kind))
         return QStringLiteral("%1 unbuilt").arg(kind);
@@ -24,68 +25,41 @@ QString visibility(const char *name) {
                                                                                : QStringLiteral("hidden"));
 }
 
-void logEvent(const char *event) {
+void logEvent(const char *event)
+{
     eventLog << QStringLiteral("%1: %2, %3")
                     .arg(QString::fromUtf8(event), visibility("主題單"), visibility("Page"));
 }
 
 const ControlDescription homeControls[] = {
-    {.kind = ControlKind::CommandButton,
-     .name = "Command1",
-     .left = 120,
-     .top = 120,
-     .width = 1500,
-     .height = 495,
-     .tabIndex = 0,
-     .caption = "Page"},
-    {.kind = ControlKind::CommandButton,
-     .name = "Command2",
-     .left = 120,
-     .top = 720,
-     .width = 1500,
-     .height = 495,
-     .tabIndex = 1,
-     .caption = "Nowhere"},
-    {.kind = ControlKind::CommandButton,
-     .name = "Command3",
-     .left = 120,
-     .top = 1320,
-     .width = 1500,
-     .height = 495,
-     .tabIndex = 2,
-     .caption = "Broken"},
+    {.kind = ControlKind::CommandButton, .name = "Command1", .left = 120, .top = 120, .width = 1500,
+     .height = 495, .tabIndex = 0, .caption = "Page"},
+    {.kind = ControlKind::CommandButton, .name = "Command2", .left = 120, .top = 720, .width = 1500,
+     .height = 495, .tabIndex = 1, .caption = "Nowhere"},
+    {.kind = ControlKind::CommandButton, .name = "Command3", .left = 120, .top = 1320, .width = 1500,
+     .height = 495, .tabIndex = 2, .caption = "Broken"},
 };
 const ControlDescription pageControls[] = {
-    {.kind = ControlKind::CommandButton,
-     .name = "Command1",
-     .left = 120,
-     .top = 120,
-     .width = 1500,
-     .height = 495,
-     .tabIndex = 1,
-     .caption = "回主題單"},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .left = 120,
-     .top = 720,
-     .width = 3000,
-     .height = 495,
-     .tabIndex = 0,
-     .caption = "頁"},
+    {.kind = ControlKind::CommandButton, .name = "Command1", .left = 120, .top = 120, .width = 1500,
+     .height = 495, .tabIndex = 1, .caption = "回主題單"},
+    {.kind = ControlKind::Label, .name = "Label1", .left = 120, .top = 720, .width = 3000, .height = 495,
+     .tabIndex = 0, .caption = "頁"},
 };
-const WindowDescription homeDescription{
-    .name = "主題單", .caption = "Home", .clientWidth = 4500, .clientHeight = 3000, .controls = homeControls};
-const WindowDescription pageDescription{
-    .name = "Page", .caption = "Page", .clientWidth = 6000, .clientHeight = 4000, .controls = pageControls};
-const WindowDescription brokenDescription{
-    .name = "Broken", .caption = "Broken", .clientWidth = 3000, .clientHeight = 2000};
+const WindowDescription homeDescription{.name = "主題單", .caption = "Home", .clientWidth = 4500,
+                                        .clientHeight = 3000, .controls = homeControls};
+const WindowDescription pageDescription{.name = "Page", .caption = "Page", .clientWidth = 6000,
+                                        .clientHeight = 4000, .controls = pageControls};
+const WindowDescription brokenDescription{.name = "Broken", .caption = "Broken", .clientWidth = 3000,
+                                          .clientHeight = 2000};
 
-void bindPage(Window &page, Program &) {
+void bindPage(Window &page, Program &)
+{
     page.setLoadHandler([] { logEvent("Load"); });
     page.setResizeHandler([] { logEvent("Resize"); });
 }
 
-void bindBroken(Window &broken, Program &) {
+void bindBroken(Window &broken, Program &)
+{
     broken.setLoadHandler([&broken] { broken.control(QStringLiteral("Label9")); });
 }
 
@@ -100,22 +74,26 @@ class SwitchPageTest : public ::testing::Test {
 protected:
     SwitchPageTest()
         : program({{homeDescription}, {pageDescription, bindPage}, {brokenDescription, bindBroken}},
-                  fixtureNavigation) {
+                  fixtureNavigation)
+    {
         eventLog.clear();
         running = &program;
         setFatalErrorHandler([this](const RuntimeError &error) { errors.push_back(error); });
         home().showWindow();
     }
-    ~SwitchPageTest() override {
+    ~SwitchPageTest() override
+    {
         setFatalErrorHandler({});
         running = nullptr;
     }
     Window &home() { return program.window(QStringLiteral("主題單")); }
     Window &page() { return program.window(QStringLiteral("Page")); }
-    void press(Window &window, const char *button) {
+    void press(Window &window, const char *button)
+    {
         window.control<CommandButton>(QString::fromUtf8(button)).click();
     }
-    bool isActive(Window &window) {
+    bool isActive(Window &window)
+    {
         return waitFor([&] { return QApplication::activeWindow() == &window; });
     }
 
@@ -123,7 +101,8 @@ protected:
     std::vector<RuntimeError> errors;
 };
 
-TEST_F(SwitchPageTest, OwnWindowIsHiddenBeforeTheTargetIsBuiltAndLaidOut) {
+TEST_F(SwitchPageTest, OwnWindowIsHiddenBeforeTheTargetIsBuiltAndLaidOut)
+{
     EXPECT_FALSE(program.isBuilt(QStringLiteral("Page")));
     press(home(), "Command1");
     EXPECT_EQ(eventLog, (QStringList{QStringLiteral("Load: 主題單 hidden, Page hidden"),
@@ -134,7 +113,8 @@ TEST_F(SwitchPageTest, OwnWindowIsHiddenBeforeTheTargetIsBuiltAndLaidOut) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(SwitchPageTest, GoingBackAndForthBuildsAndLoadsEachWindowOnceAndKeepsThePage) {
+TEST_F(SwitchPageTest, GoingBackAndForthBuildsAndLoadsEachWindowOnceAndKeepsThePage)
+{
     press(home(), "Command1");
     page().setScaleLeft(300);
     page().control<Label>(QStringLiteral("Label1")).setCaption(QStringLiteral("改過"));
@@ -164,7 +144,8 @@ struct CloseCase {
 class SwitchPageCloseTest : public SwitchPageTest, public ::testing::WithParamInterface<CloseCase> {};
 
 // Closing a page by its title bar hides it and shows the home window, as its back button would.
-TEST_P(SwitchPageCloseTest, ClosingAPageGoesBackHome) {
+TEST_P(SwitchPageCloseTest, ClosingAPageGoesBackHome)
+{
     press(home(), "Command1");
     ASSERT_TRUE(page().isVisible());
     if (GetParam().byEvent) {
@@ -198,7 +179,8 @@ struct FailureCase {
 class SwitchPageFailureTest : public SwitchPageTest, public ::testing::WithParamInterface<FailureCase> {};
 
 // An error in the page switch or in the target's Load is not caught: it reaches the fatal-error handler.
-TEST_P(SwitchPageFailureTest, ErrorReachesTheFatalErrorHandler) {
+TEST_P(SwitchPageFailureTest, ErrorReachesTheFatalErrorHandler)
+{
     const FailureCase &row = GetParam();
     press(home(), row.button);
     ASSERT_EQ(errors.size(), 1u);
@@ -211,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, SwitchPageFailureTest,
                                            FailureCase{"ErrorInLoad", "Command3", 730}),
                          cases::ByName());
 
-TEST_F(SwitchPageTest, UnknownWindowNameRaisesARuntimeErrorNamingIt) {
+TEST_F(SwitchPageTest, UnknownWindowNameRaisesARuntimeErrorNamingIt)
+{
     try {
         program.window(QStringLiteral("Nowhere"));
         FAIL() << "no error raised";

@@ -14,7 +14,8 @@ namespace {
 
 using cases::PrintTo;
 
-TEST(WindowControls, MenuEnumeratesItsFourteenControlsInStoredOrderOnEveryPass) {
+TEST(WindowControls, MenuEnumeratesItsFourteenControlsInStoredOrderOnEveryPass)
+{
     const QStringList stored = {
         QStringLiteral("Command11"), QStringLiteral("Command10"), QStringLiteral("Command9"),
         QStringLiteral("Timer1"),    QStringLiteral("Command8"),  QStringLiteral("Command7"),
@@ -41,7 +42,8 @@ TEST(WindowControls, MenuEnumeratesItsFourteenControlsInStoredOrderOnEveryPass) 
     EXPECT_FALSE(menu.controls()[3]->widget()) << "the timer is not drawn";
 }
 
-TEST(WindowControls, UnknownControlNameAndWrongKindRaiseRuntimeErrors) {
+TEST(WindowControls, UnknownControlNameAndWrongKindRaiseRuntimeErrors)
+{
     auto program = startProgram();
     Window &menu = program->window(QString::fromUtf8(Program::StartWindow));
     EXPECT_THROW(menu.control(QStringLiteral("Command12")), RuntimeError);
@@ -54,78 +56,28 @@ constexpr Colour Green = 0x0000FF00;
 // A green label and a picture box overlapping a button; which lies on top depends on
 // the kinds and on the stored order.
 const ControlDescription labelAfterButton[] = {
-    {.kind = ControlKind::CommandButton,
-     .name = "Command1",
-     .left = 600,
-     .top = 600,
-     .width = 1500,
-     .height = 600,
-     .tabIndex = 0,
-     .caption = "按鈕"},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .left = 300,
-     .top = 300,
-     .width = 1500,
-     .height = 600,
-     .tabIndex = 1,
-     .caption = "",
-     .backColor = Green},
+    {.kind = ControlKind::CommandButton, .name = "Command1", .left = 600, .top = 600, .width = 1500,
+     .height = 600, .tabIndex = 0, .caption = "按鈕"},
+    {.kind = ControlKind::Label, .name = "Label1", .left = 300, .top = 300, .width = 1500, .height = 600,
+     .tabIndex = 1, .caption = "", .backColor = Green},
 };
 const ControlDescription labelBeforeButton[] = {
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .left = 300,
-     .top = 300,
-     .width = 1500,
-     .height = 600,
-     .tabIndex = 1,
-     .caption = "",
-     .backColor = Green},
-    {.kind = ControlKind::CommandButton,
-     .name = "Command1",
-     .left = 600,
-     .top = 600,
-     .width = 1500,
-     .height = 600,
-     .tabIndex = 0,
-     .caption = "按鈕"},
+    {.kind = ControlKind::Label, .name = "Label1", .left = 300, .top = 300, .width = 1500, .height = 600,
+     .tabIndex = 1, .caption = "", .backColor = Green},
+    {.kind = ControlKind::CommandButton, .name = "Command1", .left = 600, .top = 600, .width = 1500,
+     .height = 600, .tabIndex = 0, .caption = "按鈕"},
 };
 const ControlDescription twoButtons[] = {
-    {.kind = ControlKind::CommandButton,
-     .name = "Command2",
-     .left = 300,
-     .top = 300,
-     .width = 1500,
-     .height = 600,
-     .tabIndex = 0,
-     .caption = "上"},
-    {.kind = ControlKind::CommandButton,
-     .name = "Command1",
-     .left = 600,
-     .top = 600,
-     .width = 1500,
-     .height = 600,
-     .tabIndex = 1,
-     .caption = "下"},
+    {.kind = ControlKind::CommandButton, .name = "Command2", .left = 300, .top = 300, .width = 1500,
+     .height = 600, .tabIndex = 0, .caption = "上"},
+    {.kind = ControlKind::CommandButton, .name = "Command1", .left = 600, .top = 600, .width = 1500,
+     .height = 600, .tabIndex = 1, .caption = "下"},
 };
 const ControlDescription buttonOverPictureBox[] = {
-    {.kind = ControlKind::CommandButton,
-     .name = "Command1",
-     .left = 600,
-     .top = 600,
-     .width = 1500,
-     .height = 600,
-     .tabIndex = 0,
-     .caption = "按鈕"},
-    {.kind = ControlKind::PictureBox,
-     .name = "Picture1",
-     .left = 300,
-     .top = 300,
-     .width = 1500,
-     .height = 600,
-     .tabIndex = 1,
-     .backColor = Green},
+    {.kind = ControlKind::CommandButton, .name = "Command1", .left = 600, .top = 600, .width = 1500,
+     .height = 600, .tabIndex = 0, .caption = "按鈕"},
+    {.kind = ControlKind::PictureBox, .name = "Picture1", .left = 300, .top = 300, .width = 1500,
+     .height = 600, .tabIndex = 1, .backColor = Green},
 };
 
 struct StackingCase {
@@ -137,13 +89,11 @@ struct StackingCase {
 
 class StackingTest : public ::testing::TestWithParam<StackingCase> {};
 
-TEST_P(StackingTest, OverlapShowsTheControlOnTop) {
+TEST_P(StackingTest, OverlapShowsTheControlOnTop)
+{
     const StackingCase &row = GetParam();
-    const WindowDescription description{.name = "Stacking",
-                                        .caption = "Stacking",
-                                        .clientWidth = 3000,
-                                        .clientHeight = 2000,
-                                        .controls = row.controls};
+    const WindowDescription description{.name = "Stacking", .caption = "Stacking", .clientWidth = 3000,
+                                        .clientHeight = 2000, .controls = row.controls};
     Window window(description);
     window.show();
     const double tpp = window.twipsPerPixel();
@@ -165,12 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StackingCase{"ButtonOverPictureBox", buttonOverPictureBox, "Command1", true}),
     cases::ByName());
 
-TEST(WindowControls, ZOrderBringsAPictureBoxAboveTheButtonOverIt) {
-    const WindowDescription description{.name = "Stacking",
-                                        .caption = "Stacking",
-                                        .clientWidth = 3000,
-                                        .clientHeight = 2000,
-                                        .controls = buttonOverPictureBox};
+TEST(WindowControls, ZOrderBringsAPictureBoxAboveTheButtonOverIt)
+{
+    const WindowDescription description{.name = "Stacking", .caption = "Stacking", .clientWidth = 3000,
+                                        .clientHeight = 2000, .controls = buttonOverPictureBox};
     Window window(description);
     window.show();
     const QPoint overlap(static_cast<int>(1200 / window.twipsPerPixel()),

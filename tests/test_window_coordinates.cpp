@@ -13,38 +13,19 @@ namespace {
 using cases::PrintTo;
 
 const ControlDescription coordinateControls[] = {
-    {.kind = ControlKind::CommandButton,
-     .name = "Command1",
-     .left = 1000,
-     .top = 1000,
-     .width = 1200,
-     .height = 450,
-     .tabIndex = 1,
-     .caption = "OK"},
-    {.kind = ControlKind::HScrollBar,
-     .name = "HScroll1",
-     .left = 1000,
-     .top = 2000,
-     .width = 2000,
-     .height = 255,
-     .tabIndex = 2},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .left = 1000,
-     .top = 1000,
-     .width = 1500,
-     .height = 300,
-     .tabIndex = 0,
-     .caption = "標籤"},
+    {.kind = ControlKind::CommandButton, .name = "Command1", .left = 1000, .top = 1000, .width = 1200,
+     .height = 450, .tabIndex = 1, .caption = "OK"},
+    {.kind = ControlKind::HScrollBar, .name = "HScroll1", .left = 1000, .top = 2000, .width = 2000,
+     .height = 255, .tabIndex = 2},
+    {.kind = ControlKind::Label, .name = "Label1", .left = 1000, .top = 1000, .width = 1500, .height = 300,
+     .tabIndex = 0, .caption = "標籤"},
 };
 
-const WindowDescription coordinateWindow{.name = "Coordinates",
-                                         .caption = "Coordinates",
-                                         .clientWidth = 6000,
-                                         .clientHeight = 4500,
-                                         .controls = coordinateControls};
+const WindowDescription coordinateWindow{.name = "Coordinates", .caption = "Coordinates", .clientWidth = 6000,
+                                         .clientHeight = 4500, .controls = coordinateControls};
 
-int pixels(Twips twips, const Window &window) {
+int pixels(Twips twips, const Window &window)
+{
     return static_cast<int>(std::lround(twips / window.twipsPerPixel()));
 }
 
@@ -58,7 +39,8 @@ class OriginTest : public ::testing::TestWithParam<OriginCase> {};
 
 // Moving the origin moves nothing on the screen; Left and Top read larger by the same amount
 // and Move places in the new coordinates.
-TEST_P(OriginTest, MovingTheOriginMovesNothingAndMovePlacesInNewCoordinates) {
+TEST_P(OriginTest, MovingTheOriginMovesNothingAndMovePlacesInNewCoordinates)
+{
     const OriginCase &row = GetParam();
     Window window(coordinateWindow);
     Control &control = window.control(QString::fromUtf8(row.control));
@@ -93,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Controls, OriginTest,
                                            OriginCase{"LabelScaleTop", "Label1", false}),
                          cases::ByName());
 
-TEST(WindowCoordinates, PlacesAndSizesReadBackExactlyWhatWasSet) {
+TEST(WindowCoordinates, PlacesAndSizesReadBackExactlyWhatWasSet)
+{
     Window window(coordinateWindow);
     window.setScaleLeft(-123.5);
     window.setScaleTop(77);
@@ -108,7 +91,8 @@ TEST(WindowCoordinates, PlacesAndSizesReadBackExactlyWhatWasSet) {
     }
 }
 
-TEST(WindowCoordinates, NegativeSizeIsRefusedAndChangesNothing) {
+TEST(WindowCoordinates, NegativeSizeIsRefusedAndChangesNothing)
+{
     Window window(coordinateWindow);
     Control &bar = window.control(QStringLiteral("HScroll1"));
     EXPECT_THROW(bar.move(10, 20, -1), RuntimeError);
@@ -121,7 +105,8 @@ TEST(WindowCoordinates, NegativeSizeIsRefusedAndChangesNothing) {
     EXPECT_EQ(bar.height(), 255);
 }
 
-TEST(WindowCoordinates, ScaleSizeFollowsTheClientAreaAndResizingMovesNoControl) {
+TEST(WindowCoordinates, ScaleSizeFollowsTheClientAreaAndResizingMovesNoControl)
+{
     Window window(coordinateWindow);
     EXPECT_EQ(window.scaleWidth(), 6000);
     EXPECT_EQ(window.scaleHeight(), 4500);

@@ -22,7 +22,8 @@ const QColor Green(0, 255, 0);
 const QColor Blue(0, 0, 255);
 
 // A BMP of 4 bits per pixel, every pixel palette entry 1 (red), as Qt cannot write one.
-QByteArray fourBitBmp(int width, int height) {
+QByteArray fourBitBmp(int width, int height)
+{
     const int rowBytes = ((width * 4 + 31) / 32) * 4;
     const int offset = 14 + 40 + 16 * 4;
     QByteArray data;
@@ -42,7 +43,8 @@ QByteArray fourBitBmp(int width, int height) {
 
 class PictureFiles {
 public:
-    QString write(const QString &name, const QImage &image, const char *format, bool progressive = false) {
+    QString write(const QString &name, const QImage &image, const char *format, bool progressive = false)
+    {
         const QString path = m_dir.filePath(name);
         QImageWriter writer(path, format);
         writer.setQuality(100);
@@ -50,7 +52,8 @@ public:
         EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
         return path;
     }
-    QString writeBytes(const QString &name, const QByteArray &bytes) {
+    QString writeBytes(const QString &name, const QByteArray &bytes)
+    {
         const QString path = m_dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -62,7 +65,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-QImage solid(int width, int height, QColor colour) {
+QImage solid(int width, int height, QColor colour)
+{
     QImage image(width, height, QImage::Format_RGB888);
     image.fill(colour);
     return image;
@@ -77,7 +81,8 @@ struct NaturalSizeCase {
     int height;
 };
 
-QString writePicture(PictureFiles &files, const NaturalSizeCase &row) {
+QString writePicture(PictureFiles &files, const NaturalSizeCase &row)
+{
     switch (row.format) {
     case Format::Bmp24:
         return files.write(QStringLiteral("p.bmp"), solid(row.width, row.height, Red), "bmp");
@@ -95,7 +100,8 @@ class NaturalSizeTest : public ::testing::TestWithParam<NaturalSizeCase> {};
 
 // The natural size is the pixel size at the screen's twips per pixel; an image takes it
 // whatever size it stores.
-TEST_P(NaturalSizeTest, PictureHasItsPixelSizeAndAnImageTakesIt) {
+TEST_P(NaturalSizeTest, PictureHasItsPixelSizeAndAnImageTakesIt)
+{
     const NaturalSizeCase &row = GetParam();
     PictureFiles files;
     const QString path = writePicture(files, row);
@@ -109,19 +115,11 @@ TEST_P(NaturalSizeTest, PictureHasItsPixelSizeAndAnImageTakesIt) {
     EXPECT_EQ(picture.image()->pixelColor(row.width / 2, row.height / 2).red() > 200, true);
 
     const ControlDescription controls[] = {
-        {.kind = ControlKind::Image,
-         .name = "Image1",
-         .left = 300,
-         .top = 300,
-         .width = 4000,
-         .height = 15,
+        {.kind = ControlKind::Image, .name = "Image1", .left = 300, .top = 300, .width = 4000, .height = 15,
          .picture = pathUtf8.constData()},
     };
-    const WindowDescription description{.name = "Pictures",
-                                        .caption = "Pictures",
-                                        .clientWidth = 6000,
-                                        .clientHeight = 4000,
-                                        .controls = controls};
+    const WindowDescription description{.name = "Pictures", .caption = "Pictures", .clientWidth = 6000,
+                                        .clientHeight = 4000, .controls = controls};
     Window window(description);
     Control &image = window.control(QStringLiteral("Image1"));
     const double tpp = window.twipsPerPixel();
@@ -149,7 +147,8 @@ class PictureBoxClippingTest : public ::testing::TestWithParam<ClippingCase> {};
 
 // The picture sits at the top-left inside the 2-pixel sunken border, is cut at its inner
 // edge, and leaves the background to its right and below.
-TEST_P(PictureBoxClippingTest, PictureIsDrawnFromTheInnerTopLeftAndCutAtTheInnerEdge) {
+TEST_P(PictureBoxClippingTest, PictureIsDrawnFromTheInnerTopLeftAndCutAtTheInnerEdge)
+{
     const ClippingCase &row = GetParam();
     PictureFiles files;
     QImage content = solid(row.picture.width(), row.picture.height(), Green);
@@ -161,21 +160,12 @@ TEST_P(PictureBoxClippingTest, PictureIsDrawnFromTheInnerTopLeftAndCutAtTheInner
     Window probe({.name = "Probe", .caption = "Probe", .clientWidth = 1500, .clientHeight = 1500});
     const double tpp = probe.twipsPerPixel();
     const ControlDescription controls[] = {
-        {.kind = ControlKind::PictureBox,
-         .name = "Picture1",
-         .left = 150,
-         .top = 150,
-         .width = row.box.width() * tpp,
-         .height = row.box.height() * tpp,
-         .tabIndex = 0,
+        {.kind = ControlKind::PictureBox, .name = "Picture1", .left = 150, .top = 150,
+         .width = row.box.width() * tpp, .height = row.box.height() * tpp, .tabIndex = 0,
          .picture = path.constData()},
     };
-    const WindowDescription description{.name = "Pictures",
-                                        .caption = "Pictures",
-                                        .clientWidth = 6000,
-                                        .clientHeight = 4000,
-                                        .backColor = 0x00FF00FF,
-                                        .controls = controls};
+    const WindowDescription description{.name = "Pictures", .caption = "Pictures", .clientWidth = 6000,
+                                        .clientHeight = 4000, .backColor = 0x00FF00FF, .controls = controls};
     Window window(description);
     window.show();
     QWidget *box = window.control(QStringLiteral("Picture1")).widget();
@@ -208,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PictureBoxClippingTest,
                                            ClippingCase{"ExactlyTheInnerArea", {24, 14}, {20, 10}}),
                          cases::ByName());
 
-QByteArray jpegBytes(bool progressive) {
+QByteArray jpegBytes(bool progressive)
+{
     QImage image(64, 48, QImage::Format_RGB888);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -229,25 +220,17 @@ struct BadPictureCase {
 
 class BadPictureTest : public ::testing::TestWithParam<BadPictureCase> {};
 
-TEST_P(BadPictureTest, IsRefusedWithARuntimeErrorAlsoWhenAWindowIsBuilt) {
+TEST_P(BadPictureTest, IsRefusedWithARuntimeErrorAlsoWhenAWindowIsBuilt)
+{
     PictureFiles files;
     const QByteArray path = files.writeBytes(QStringLiteral("bad.bin"), GetParam().bytes).toUtf8();
     EXPECT_THROW(Picture::load(QString::fromUtf8(path)), RuntimeError);
     const ControlDescription controls[] = {
-        {.kind = ControlKind::PictureBox,
-         .name = "Picture1",
-         .left = 150,
-         .top = 150,
-         .width = 600,
-         .height = 600,
-         .tabIndex = 0,
-         .picture = path.constData()},
+        {.kind = ControlKind::PictureBox, .name = "Picture1", .left = 150, .top = 150, .width = 600,
+         .height = 600, .tabIndex = 0, .picture = path.constData()},
     };
-    const WindowDescription description{.name = "Pictures",
-                                        .caption = "Pictures",
-                                        .clientWidth = 6000,
-                                        .clientHeight = 4000,
-                                        .controls = controls};
+    const WindowDescription description{.name = "Pictures", .caption = "Pictures", .clientWidth = 6000,
+                                        .clientHeight = 4000, .controls = controls};
     EXPECT_THROW(Window window(description), RuntimeError);
 }
 
@@ -264,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      jpegBytes(true).left(jpegBytes(true).size() * 2 / 3)}),
     cases::ByName());
 
-TEST(Pictures, MissingFileIsRefusedWithARuntimeError) {
+TEST(Pictures, MissingFileIsRefusedWithARuntimeError)
+{
     EXPECT_THROW(Picture::load(QStringLiteral("/nonexistent/picture.bmp")), RuntimeError);
 }
 
@@ -273,8 +257,8 @@ TEST(Pictures, HolderWithoutAPictureHasNothingToShow)
     EXPECT_EQ(Picture().naturalSizeTwips(15), QSizeF(0, 0));
     const ControlDescription controls[] = {
         {.kind = ControlKind::Image, .name = "Image1", .left = 300, .top = 300, .width = 450, .height = 450},
-        {.kind = ControlKind::PictureBox, .name = "Picture1", .left = 900, .top = 300, .width = 450, .height = 450,
-         .tabIndex = 0},
+        {.kind = ControlKind::PictureBox, .name = "Picture1", .left = 900, .top = 300, .width = 450,
+         .height = 450, .tabIndex = 0},
     };
     const WindowDescription description{.name = "Pictures", .caption = "Pictures", .clientWidth = 3000,
                                         .clientHeight = 2000, .controls = controls};

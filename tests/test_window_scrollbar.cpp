@@ -13,24 +13,14 @@ namespace {
 using cases::PrintTo;
 
 const ControlDescription barControls[] = {
-    {.kind = ControlKind::VScrollBar,
-     .name = "VScroll1",
-     .left = 4000,
-     .top = 0,
-     .width = 255,
-     .height = 3000,
-     .tabIndex = 0},
-    {.kind = ControlKind::HScrollBar,
-     .name = "HScroll1",
-     .left = 0,
-     .top = 3000,
-     .width = 4000,
-     .height = 255,
-     .tabIndex = 1},
+    {.kind = ControlKind::VScrollBar, .name = "VScroll1", .left = 4000, .top = 0, .width = 255,
+     .height = 3000, .tabIndex = 0},
+    {.kind = ControlKind::HScrollBar, .name = "HScroll1", .left = 0, .top = 3000, .width = 4000,
+     .height = 255, .tabIndex = 1},
 };
 
-const WindowDescription barWindow{
-    .name = "Bars", .caption = "Bars", .clientWidth = 4500, .clientHeight = 3500, .controls = barControls};
+const WindowDescription barWindow{.name = "Bars", .caption = "Bars", .clientWidth = 4500,
+                                  .clientHeight = 3500, .controls = barControls};
 
 // A window with two bars set up as a layout pass would; every Change and Scroll is recorded
 // with what Value and Max read inside the handler.
@@ -43,14 +33,16 @@ struct BarFixture {
     };
 
     explicit BarFixture(const char *name = "HScroll1")
-        : window(barWindow), bar(window.control<ScrollBar>(QString::fromUtf8(name))) {
+        : window(barWindow), bar(window.control<ScrollBar>(QString::fromUtf8(name)))
+    {
         bar.setMax(100);
         bar.setSmallChange(7);
         bar.setLargeChange(30);
         bar.setChangeHandler([this] { events.push_back({"Change", bar.value(), bar.max()}); });
         bar.setScrollHandler([this] { events.push_back({"Scroll", bar.value(), bar.max()}); });
     }
-    void moveTo(int value) {
+    void moveTo(int value)
+    {
         bar.qScrollBar()->setValue(value);
         events.clear();
     }
@@ -60,7 +52,8 @@ struct BarFixture {
     std::vector<Event> events;
 };
 
-void PrintTo(const BarFixture::Event &event, std::ostream *out) {
+void PrintTo(const BarFixture::Event &event, std::ostream *out)
+{
     *out << event.kind << "(value " << event.value << ", max " << event.max << ")";
 }
 
@@ -74,7 +67,8 @@ struct MaxCase {
 class BarMaxTest : public ::testing::TestWithParam<MaxCase> {};
 
 // Lowering Max below Value moves Value to Max and raises Change before the setter returns.
-TEST_P(BarMaxTest, SettingMaxRaisesChangeOnlyWhenValueMoves) {
+TEST_P(BarMaxTest, SettingMaxRaisesChangeOnlyWhenValueMoves)
+{
     const MaxCase &row = GetParam();
     BarFixture fixture;
     fixture.moveTo(row.value);
@@ -92,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Values, BarMaxTest,
                                            MaxCase{"BelowZeroValueUnchanged", 0, 10, {}}),
                          cases::ByName());
 
-TEST(ScrollBar, OutOfRangeSettingsAreRefused) {
+TEST(ScrollBar, OutOfRangeSettingsAreRefused)
+{
     BarFixture fixture;
     EXPECT_THROW(fixture.bar.setMax(-1), RuntimeError);
     EXPECT_THROW(fixture.bar.setMax(32768), RuntimeError);
@@ -115,7 +110,8 @@ class BarStepTest : public ::testing::TestWithParam<StepCase> {};
 
 // Arrows step SmallChange, the track LargeChange, keys move a focused bar; every change of
 // Value raises one Change, and Value stays between 0 and Max.
-TEST_P(BarStepTest, UserMovesValueAndChangeFollows) {
+TEST_P(BarStepTest, UserMovesValueAndChangeFollows)
+{
     const StepCase &row = GetParam();
     BarFixture fixture(row.bar);
     fixture.moveTo(row.start);
@@ -127,11 +123,13 @@ TEST_P(BarStepTest, UserMovesValueAndChangeFollows) {
         EXPECT_EQ(fixture.events, (std::vector<BarFixture::Event>{{"Change", row.expected, 100}}));
 }
 
-auto action(QAbstractSlider::SliderAction action) {
+auto action(QAbstractSlider::SliderAction action)
+{
     return [action](ScrollBar &bar) { bar.qScrollBar()->triggerAction(action); };
 }
 
-auto key(int key) {
+auto key(int key)
+{
     return [key](ScrollBar &bar) { pressKey(key, Qt::NoModifier, bar.qScrollBar()); };
 }
 
@@ -154,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"EndKey", "HScroll1", 50, key(Qt::Key_End), 100}),
     cases::ByName());
 
-TEST(ScrollBar, DraggingTheThumbRaisesScrollWithTheThumbPositionThenChangeWhenLetGo) {
+TEST(ScrollBar, DraggingTheThumbRaisesScrollWithTheThumbPositionThenChangeWhenLetGo)
+{
     BarFixture fixture("VScroll1");
     QScrollBar *bar = fixture.bar.qScrollBar();
     bar->setSliderDown(true);

@@ -11,60 +11,32 @@ namespace {
 using cases::PrintTo;
 
 const ControlDescription mixedControls[] = {
-    {.kind = ControlKind::PictureBox,
-     .name = "Picture1",
-     .left = 120,
-     .top = 120,
-     .width = 1500,
-     .height = 900,
-     .tabIndex = 2},
-    {.kind = ControlKind::HScrollBar,
-     .name = "HScroll1",
-     .left = 0,
-     .top = 2745,
-     .width = 4245,
-     .height = 255,
-     .tabIndex = 3},
-    {.kind = ControlKind::VScrollBar,
-     .name = "VScroll1",
-     .left = 4245,
-     .top = 0,
-     .width = 255,
-     .height = 2745,
-     .tabIndex = 4},
-    {.kind = ControlKind::CommandButton,
-     .name = "Command1",
-     .left = 2000,
-     .top = 120,
-     .width = 1500,
-     .height = 495,
-     .tabIndex = 1,
-     .caption = "回主題單"},
-    {.kind = ControlKind::Label,
-     .name = "Label1",
-     .left = 120,
-     .top = 1200,
-     .width = 3000,
-     .height = 495,
-     .tabIndex = 0,
-     .caption = "標題"},
+    {.kind = ControlKind::PictureBox, .name = "Picture1", .left = 120, .top = 120, .width = 1500,
+     .height = 900, .tabIndex = 2},
+    {.kind = ControlKind::HScrollBar, .name = "HScroll1", .left = 0, .top = 2745, .width = 4245,
+     .height = 255, .tabIndex = 3},
+    {.kind = ControlKind::VScrollBar, .name = "VScroll1", .left = 4245, .top = 0, .width = 255,
+     .height = 2745, .tabIndex = 4},
+    {.kind = ControlKind::CommandButton, .name = "Command1", .left = 2000, .top = 120, .width = 1500,
+     .height = 495, .tabIndex = 1, .caption = "回主題單"},
+    {.kind = ControlKind::Label, .name = "Label1", .left = 120, .top = 1200, .width = 3000, .height = 495,
+     .tabIndex = 0, .caption = "標題"},
     {.kind = ControlKind::Image, .name = "Image1", .left = 120, .top = 1800, .width = 450, .height = 450},
 };
 
-const WindowDescription mixedWindow{.name = "Mixed",
-                                    .caption = "Mixed",
-                                    .clientWidth = 4500,
-                                    .clientHeight = 3000,
-                                    .controls = mixedControls};
+const WindowDescription mixedWindow{.name = "Mixed", .caption = "Mixed", .clientWidth = 4500,
+                                    .clientHeight = 3000, .controls = mixedControls};
 
-QString focusedName(const Window &window) {
+QString focusedName(const Window &window)
+{
     for (Control *control : window.controls())
         if (control->widget() && control->widget() == QApplication::focusWidget())
             return control->name();
     return QStringLiteral("(none)");
 }
 
-TEST(WindowShow, FocusGoesByTabIndexToVisibleButtonsPictureBoxesAndScrollBars) {
+TEST(WindowShow, FocusGoesByTabIndexToVisibleButtonsPictureBoxesAndScrollBars)
+{
     Window window(mixedWindow);
     window.control(QStringLiteral("VScroll1")).setVisible(false);
     window.showWindow();
@@ -83,13 +55,15 @@ TEST(WindowShow, FocusGoesByTabIndexToVisibleButtonsPictureBoxesAndScrollBars) {
     EXPECT_EQ(focusedName(window), QStringLiteral("VScroll1")) << "a bar shown again takes its place";
 }
 
-TEST(WindowShow, FirstFocusSkipsAHiddenControl) {
+TEST(WindowShow, FirstFocusSkipsAHiddenControl)
+{
     Window window(mixedWindow);
     window.control(QStringLiteral("Command1")).setVisible(false);
     EXPECT_EQ(window.firstFocusControl(), &window.control(QStringLiteral("Picture1")));
 }
 
-TEST(WindowShow, EnterPressesNoButtonWithoutTheFocusAndEscapePressesNone) {
+TEST(WindowShow, EnterPressesNoButtonWithoutTheFocusAndEscapePressesNone)
+{
     Window window(mixedWindow);
     int clicks = 0;
     window.control<CommandButton>(QStringLiteral("Command1")).setClickHandler([&] { ++clicks; });
@@ -114,14 +88,16 @@ struct Resized {
     bool operator==(const Resized &) const = default;
 };
 
-void PrintTo(const Resized &event, std::ostream *out) {
+void PrintTo(const Resized &event, std::ostream *out)
+{
     *out << "Resize(" << (event.visible ? "visible" : "hidden") << ", " << event.width << " x "
          << event.height << ")";
 }
 
 // Resize comes on the first showing before the window is visible, then at every change of the
 // client size, whether set in twips or dragged to a pixel size; never for the same size again.
-TEST(WindowShow, ResizeOnFirstShowingBeforeVisibleAndOnEverySizeChange) {
+TEST(WindowShow, ResizeOnFirstShowingBeforeVisibleAndOnEverySizeChange)
+{
     Window window(mixedWindow);
     std::vector<Resized> events;
     window.setResizeHandler([&] {
@@ -152,17 +128,13 @@ struct SettingsCase {
 
 class WindowSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
 
-TEST_P(WindowSettingsTest, FrameButtonsAndTaskBarFollowTheDescription) {
+TEST_P(WindowSettingsTest, FrameButtonsAndTaskBarFollowTheDescription)
+{
     const SettingsCase &row = GetParam();
-    const WindowDescription description{.name = "Settings",
-                                        .caption = "Form1",
-                                        .clientWidth = 4500,
-                                        .clientHeight = 3000,
-                                        .borderStyle = row.border,
-                                        .minButton = row.minButton,
-                                        .maxButton = row.maxButton,
-                                        .showInTaskbar = row.showInTaskbar,
-                                        .controls = mixedControls};
+    const WindowDescription description{.name = "Settings", .caption = "Form1", .clientWidth = 4500,
+                                        .clientHeight = 3000, .borderStyle = row.border,
+                                        .minButton = row.minButton, .maxButton = row.maxButton,
+                                        .showInTaskbar = row.showInTaskbar, .controls = mixedControls};
     Window window(description);
     window.showWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Form1"));
