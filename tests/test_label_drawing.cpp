@@ -200,6 +200,30 @@ INSTANTIATE_TEST_SUITE_P(Borders, LabelBorderTest,
                          ::testing::Values(BorderCase{"None", 0}, BorderCase{"FixedSingle", 1}),
                          cases::ByName());
 
+TEST(LabelDrawing, TextCutOffAtTheEdgesLeavesTheBorderWhole)
+{
+    auto grabLabel = [](const char *caption) {
+        LabelFixture fixture({.kind = ControlKind::Label, .name = "Label6", .left = 120, .top = 600,
+                              .width = 1500, .height = 255, .tabIndex = 0, .caption = caption,
+                              .font = FontDescription{12}, .backColor = Cyan, .foreColor = Black,
+                              .borderStyle = 1});
+        return fixture.grab();
+    };
+    const QImage empty = grabLabel("");
+    const QImage full =
+        grabLabel("WWWWWWWWWWWWWWWWWWWWWWWW\r\n田田田田田田田田田田田田田田\r\n田田田田田田田田田田田田田田");
+    ASSERT_EQ(empty.size(), full.size());
+    for (int x = 0; x < full.width(); ++x)
+        for (const int y : {0, full.height() - 1})
+            ASSERT_EQ(full.pixelColor(x, y), empty.pixelColor(x, y)) << x << "," << y;
+    for (int y = 0; y < full.height(); ++y)
+        for (const int x : {0, full.width() - 1})
+            ASSERT_EQ(full.pixelColor(x, y), empty.pixelColor(x, y)) << x << "," << y;
+    const QRect nearTheRightEdge(full.width() - 8, 1, 7, full.height() - 2);
+    EXPECT_FALSE(inkBands(full, nearTheRightEdge, Qt::Vertical, dark).empty())
+        << "the text runs on to the inner edge";
+}
+
 TEST(LabelDrawing, LabelWithoutStoredColoursIsButtonFaceOnAColouredWindow)
 {
     LabelFixture fixture({.kind = ControlKind::Label, .name = "Label1", .left = 150, .top = 150,
