@@ -1,6 +1,7 @@
 #include "controls.h"
 #include "program.h"
 #include "support.h"
+#include "widgets.h"
 #include "window.h"
 
 #include <QDateTime>
@@ -73,6 +74,21 @@ TEST(MenuClock, TimerRewritesTheClockLineWhileTheMenuIsHidden)
     EXPECT_TRUE(label.caption().startsWith(clockPrefix));
     const QString first = label.caption();
     ASSERT_TRUE(waitFor([&] { return label.caption() != first; }, 3000)) << "a new text every second";
+}
+
+// The clock line is 3855 x 255 twips: a text wider than it goes on a second line that the bottom edge cuts.
+TEST(MenuClock, ClockTextWiderThanTheLineBreaksOntoACutOffSecondLine)
+{
+    auto program = startProgram();
+    Label &label = clockLine(*program);
+    label.setCaption(clockPrefix + QStringLiteral("2026/12/31 下午 11:59:59 一二三四五六七八九十") +
+                     clockSuffix);
+    auto &widget = static_cast<LabelWidget &>(*label.widget());
+    const auto &lines = widget.layout().lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].text.startsWith(clockPrefix));
+    EXPECT_GT(lines[1].y + lines[1].height, widget.innerRect().height()) << "the second line is cut off";
+    EXPECT_LE(lines[0].width, widget.innerRect().width());
 }
 
 } // namespace
