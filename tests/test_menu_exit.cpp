@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{
             "ClickTitleBarCloseIsNo", Trigger::Click, CloseByTitleBar, {questionBox, thankYouBox}, false},
         ExitCase{"ClickEscapeIsNo", Trigger::Click, QMessageBox::NoButton, {questionBox, thankYouBox}, false},
-        ExitCase{"EnterYes", Trigger::Enter, QMessageBox::Yes, {questionBox, goodbyeBox}, true},
+        ExitCase{"EnterThenEnterEnds", Trigger::Enter, PressEnter, {questionBox, goodbyeBox}, true},
         ExitCase{
             "TitleBarCloseYes", Trigger::TitleBarClose, QMessageBox::Yes, {questionBox, goodbyeBox}, true},
         ExitCase{
