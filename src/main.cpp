@@ -4,10 +4,15 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QIcon>
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
-    QApplication app(argc, argv);
+    // The program takes no command line: Qt sees only the program's name.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/dravelin.ico")));
     installProgramFonts();
     Program program(allWindowKinds(), navigationButtons());
     program.start();

@@ -1,5 +1,9 @@
 #include "support.h"
 
+#include "navigation.h"
+#include "pages.h"
+#include "program.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
@@ -47,4 +51,13 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+std::unique_ptr<Program> startProgram()
+{
+    auto program = std::make_unique<Program>(allWindowKinds(), navigationButtons());
+    program->setEndHandler([] {});
+    MessageBoxAnswerer welcome({QMessageBox::Ok});
+    program->start();
+    return program;
 }
