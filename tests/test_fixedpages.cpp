@@ -109,6 +109,8 @@ TEST_P(FixedPageTest, ShowsItsWindowSettings)
         EXPECT_FALSE(minButton);
         EXPECT_FALSE(maxButton);
         EXPECT_EQ(page.windowType(), Qt::Tool) << "a window without a task-bar button";
+        page.resize(client * 2);
+        EXPECT_EQ(page.size(), client);
     } else {
         EXPECT_NE(page.minimumSize(), page.maximumSize());
         EXPECT_TRUE(minButton);
@@ -131,11 +133,31 @@ TEST_P(FixedPageTest, FocusIsOnTheBackButtonAndTabKeepsItThere)
     }
 }
 
-TEST_P(FixedPageTest, GrowingOrShrinkingMovesNothing)
+TEST_P(FixedPageTest, EnterOrSpaceRightAfterOpeningReturnsToTheMenu)
 {
     const FixedPage &row = GetParam();
-    if (row.fixedFrame)
-        GTEST_SKIP() << "the fixed frame cannot be dragged";
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        Window &page = open(row.name, row.menuButton);
+        QWidget *back = page.control(QStringLiteral("Command1")).widget();
+        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == back; })) << key;
+        const QString typed = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(back, &press);
+        QApplication::sendEvent(back, &release);
+        EXPECT_TRUE(waitFor([&] { return menu().isVisible(); })) << key;
+        EXPECT_FALSE(page.isVisible()) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FixedPageTest, ::testing::ValuesIn(fixedPages),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class SizablePageTest : public PageFixture, public ::testing::TestWithParam<FixedPage> {};
+
+TEST_P(SizablePageTest, GrowingOrShrinkingMovesNothing)
+{
+    const FixedPage &row = GetParam();
     Window &page = open(row.name, row.menuButton);
     std::vector<QRect> before;
     for (const Control *control : page.controls())
@@ -155,24 +177,7 @@ TEST_P(FixedPageTest, GrowingOrShrinkingMovesNothing)
     }
 }
 
-TEST_P(FixedPageTest, EnterOrSpaceRightAfterOpeningReturnsToTheMenu)
-{
-    const FixedPage &row = GetParam();
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        Window &page = open(row.name, row.menuButton);
-        QWidget *back = page.control(QStringLiteral("Command1")).widget();
-        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == back; })) << key;
-        const QString typed = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
-        QApplication::sendEvent(back, &press);
-        QApplication::sendEvent(back, &release);
-        EXPECT_TRUE(waitFor([&] { return menu().isVisible(); })) << key;
-        EXPECT_FALSE(page.isVisible()) << key;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Pages, FixedPageTest, ::testing::ValuesIn(fixedPages),
+INSTANTIATE_TEST_SUITE_P(Pages, SizablePageTest, ::testing::Values(fixedPages[1], fixedPages[2]),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // A price card: a TAB after each four-character heading puts the values in one column.
