@@ -1,8 +1,8 @@
 #include "support.h"
 
 #include "colours.h"
-#include "fatalerrors.h"
 #include "controls.h"
+#include "fatalerrors.h"
 #include "labellayout.h"
 #include "program.h"
 #include "window.h"
