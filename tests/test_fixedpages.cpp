@@ -218,8 +218,9 @@ TEST_P(PriceCardTest, ValuesLineUpAtTheTabStop)
     const QRgb background = image.pixel(image.width() - 1, 0);
 
     const QFontMetricsF metrics(card.font());
-    const double stop = 8 * metrics.averageCharWidth();
     const LabelLayout layout(card.caption(), card.font(), image.width(), Alignment::Left);
+    const double stop = layout.tabStopDistance();
+    ASSERT_GT(stop, 0);
     int tabbed = 0;
     for (const LaidOutLine &line : layout.lines()) {
         const qsizetype tab = line.text.indexOf(QLatin1Char('\t'));
