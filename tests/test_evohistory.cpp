@@ -93,14 +93,28 @@ TEST_F(EvoHistory, MaximisedShowsNeitherBarAndTheContentAtItsDesignPlace)
 
 TEST_F(EvoHistory, TabVisitsTheBarsAndPicturesInTabIndexOrder)
 {
-    EXPECT_EQ(tabCycle(page()), QStringList({QStringLiteral("Command1"), QStringLiteral("VScroll1"),
-                                             QStringLiteral("HScroll1"), QStringLiteral("Picture2"),
-                                             QStringLiteral("Picture1")}));
+    EXPECT_EQ(tabCycle(page()),
+              QStringList({QStringLiteral("Command1"), QStringLiteral("VScroll1"), QStringLiteral("HScroll1"),
+                           QStringLiteral("Picture2"), QStringLiteral("Picture1")}));
 }
 
 TEST_F(EvoHistory, EnterRightAfterOpeningReturnsToTheMenu)
 {
     expectEnterOnFirstFocusShows(*program, page(), "Command1", Program::StartWindow);
+}
+
+// Maximised in the same turn as its first showing, before any event has been handled: the
+// layout still follows the window's new size.
+TEST(EvoHistoryFirstShowing, MaximisedAtOnceLaysOutAtTheMaximisedSize)
+{
+    FailOnRuntimeError failOnError;
+    auto program = startProgram();
+    program->window(QString::fromUtf8(Program::StartWindow)).control<CommandButton>(QStringLiteral("Command6")).click();
+    Window &page = program->window(QStringLiteral("EVO歷史"));
+    page.showMaximized();
+    ASSERT_TRUE(waitFor([&] { return page.scaleWidth() >= 6605 && page.scaleHeight() >= 5045; }));
+    const auto &bar = [&](const char *name) -> ScrollBar & { return page.control<ScrollBar>(QString::fromUtf8(name)); };
+    ASSERT_TRUE(waitFor([&] { return !bar("HScroll1").visible() && !bar("VScroll1").visible(); }));
 }
 
 } // namespace
