@@ -2,7 +2,7 @@
 
 #include "colours.h"
 #include "controls.h"
-#include "fatalerrors.h"
+#include "evopagechecks.h"
 #include "labellayout.h"
 #include "program.h"
 #include "window.h"
@@ -60,7 +60,7 @@ protected:
         return page;
     }
 
-    FatalErrorsFailTheTest fatalErrors;
+    evopages::FailOnRuntimeError fatalErrors;
     std::unique_ptr<Program> program;
 };
 

@@ -1,7 +1,7 @@
 #include "support.h"
 
 #include "controls.h"
-#include "fatalerrors.h"
+#include "evopagechecks.h"
 #include "pages.h"
 #include "program.h"
 #include "window.h"
@@ -65,7 +65,7 @@ QStringList visibleWindows()
 // built once however often it is opened.
 TEST(Walkthrough, EveryNavigationButtonLeadsToItsTargetAndBack)
 {
-    const FatalErrorsFailTheTest fatalErrors;
+    const evopages::FailOnRuntimeError fatalErrors;
     const auto program = startProgram();
     for (int round = 1; round <= 2; ++round) {
         for (const Step &step : walk) {
