@@ -9,8 +9,9 @@
 // A placeable Windows metafile, checked once when loaded and then played over QPainter.
 class Metafile {
 public:
-    // Throws RuntimeError (invalid picture) on a wrong key, bad checksum, truncated or
-    // oversized record or an object index out of range; never reads past the data.
+    // Throws RuntimeError (invalid picture) on a wrong key, bad checksum, truncated header or
+    // record, a count larger than its record, an object index out of range, zero units per
+    // inch or an empty frame; never reads past the data.
     static Metafile parse(const QByteArray &data);
 
     // The frame (bounding box converted by the header's units per inch) in twips.
