@@ -13,8 +13,9 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-// Where a line may end: after a run of blanks or between two Chinese characters, nowhere
-// else (Qt would also break after hyphens and slashes). The end of the text is the last.
+// Where a line may end: after a run of blanks, or before or after a Chinese character, as a
+// double-byte character stands on its own; never inside a run of ASCII letters, digits and
+// marks (Qt would break after its hyphens and slashes). The end of the text is the last.
 std::vector<qsizetype> lineEnds(const QString &text)
 {
     std::vector<qsizetype> ends;
@@ -22,8 +23,8 @@ std::vector<qsizetype> lineEnds(const QString &text)
         const QChar before = text[i - 1];
         const QChar after = text[i];
         const bool afterBlanks = isBlank(before) && !isBlank(after);
-        const bool betweenChinese = before.unicode() > 0x7F && after.unicode() > 0x7F && !after.isLowSurrogate();
-        if (afterBlanks || betweenChinese)
+        const bool nextToChinese = (before.unicode() > 0x7F || after.unicode() > 0x7F) && !after.isLowSurrogate();
+        if (afterBlanks || nextToChinese)
             ends.push_back(i);
     }
     ends.push_back(text.size());
