@@ -55,40 +55,33 @@ TEST_P(LabelLinesTest, CaptionIsSplitAndBrokenIntoLines)
         EXPECT_NEAR(layout.lines()[i].y, i * lineHeight, 1.0) << "line " << i;
 }
 
+QStringList lines(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Captions, LabelLinesTest,
     ::testing::Values(
-        LineCase{"CrLfStartsANewLine",
-                 "第一行\r\n第二行",
-                 "第一行第二行",
-                 {QStringLiteral("第一行"), QStringLiteral("第二行")}},
-        LineCase{
-            "FinalCrLfGivesAnEmptyLastLine", "一二\r\n", "一二三四", {QStringLiteral("一二"), QString()}},
-        LineCase{"EmptyLineBetweenTwoCrLf",
-                 "一\r\n\r\n二",
-                 "一二三四",
-                 {QStringLiteral("一"), QString(), QStringLiteral("二")}},
-        LineCase{"BreaksBetweenChineseCharacters",
-                 "一二三四五六七",
-                 "一二三",
-                 {QStringLiteral("一二三"), QStringLiteral("四五六"), QStringLiteral("七")}},
-        LineCase{
-            "BreaksAtABlank", "abc def ghi", "abc def", {QStringLiteral("abc def "), QStringLiteral("ghi")}},
-        LineCase{"EveryBlankCounts", "ab   cd", "ab   cd", {QStringLiteral("ab   cd")}},
-        LineCase{"BrokenLinesAfterACrLf",
-                 "標題\r\n一二三四五",
-                 "一二三",
-                 {QStringLiteral("標題"), QStringLiteral("一二三"), QStringLiteral("四五")}},
-        LineCase{"HyphenIsNoBreak", "ab E-CE9A", "ab E-C", {QStringLiteral("ab "), QStringLiteral("E-CE9A")}},
-        LineCase{"SlashIsNoBreak", "ab km/h", "ab km/", {QStringLiteral("ab "), QStringLiteral("km/h")}},
-        LineCase{
-            "ChineseAfterAsciiBreaks", "ABC一二", "ABC一", {QStringLiteral("ABC一"), QStringLiteral("二")}},
+        LineCase{"CrLfStartsANewLine", "第一行\r\n第二行", "第一行第二行", lines({"第一行", "第二行"})},
+        LineCase{"FinalCrLfGivesAnEmptyLastLine", "一二\r\n", "一二三四", lines({"一二", ""})},
+        LineCase{"EmptyLineBetweenTwoCrLf", "一\r\n\r\n二", "一二三四", lines({"一", "", "二"})},
+        LineCase{"BreaksBetweenChineseCharacters", "一二三四五六七", "一二三", lines({"一二三", "四五六", "七"})},
+        LineCase{"BreaksAtABlank", "abc def ghi", "abc def", lines({"abc def ", "ghi"})},
+        LineCase{"EveryBlankCounts", "ab   cd", "ab   cd", lines({"ab   cd"})},
+        LineCase{"BrokenLinesAfterACrLf", "標題\r\n一二三四五", "一二三", lines({"標題", "一二三", "四五"})},
+        LineCase{"HyphenIsNoBreak", "ab E-CE9A", "ab E-C", lines({"ab ", "E-CE9A"})},
+        LineCase{"SlashIsNoBreak", "ab km/h", "ab km/", lines({"ab ", "km/h"})},
+        LineCase{"BreaksBetweenAsciiAndChinese", "ab/cd一二", "ab/cd", lines({"ab/cd", "一二"})},
+        LineCase{"ChineseAfterAsciiBreaks", "ABC一二", "ABC一", lines({"ABC一", "二"})},
         // A run with nowhere to break stays on its line and is cut at the right edge.
-        LineCase{"WordWiderThanTheLabelIsNotBroken",
-                 "ABCDEFGHIJKLMNOP QR",
-                 "ABCD",
-                 {QStringLiteral("ABCDEFGHIJKLMNOP "), QStringLiteral("QR")}}),
+        LineCase{"WordWiderThanTheLabelIsNotBroken", "ABCDEFGHIJKLMNOP QR", "ABCD", lines({"ABCDEFGHIJKLMNOP ", "QR"})}),
     cases::ByName());
+// clang-format on
 
 struct TabCase {
     const char *name;
@@ -97,13 +90,14 @@ struct TabCase {
 
 class LabelTabTest : public ::testing::TestWithParam<TabCase> {};
 
-TEST_P(LabelTabTest, TabAdvancesToTheNextStopEveryEightAverageCharacterWidths)
+TEST_P(LabelTabTest, TabAdvancesToTheNextStopEveryEightFullWidthCharacters)
 {
     const TabCase &row = GetParam();
     const QFontMetricsF metrics(labelFont());
     const LabelLayout layout(QString::fromUtf8(row.before) + QStringLiteral("\tB"), labelFont(), 1000,
                              Alignment::Left);
-    const double stop = 8 * metrics.averageCharWidth();
+    // The average character of a Chinese face is a full-width one.
+    const double stop = 8 * metrics.horizontalAdvance(QChar(0x4E2D));
     EXPECT_DOUBLE_EQ(layout.tabStopDistance(), stop);
     const double tabbedTo = (std::floor(advance(row.before) / stop) + 1) * stop;
     ASSERT_EQ(layout.lines().size(), 1u);
