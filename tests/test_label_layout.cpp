@@ -90,14 +90,13 @@ struct TabCase {
 
 class LabelTabTest : public ::testing::TestWithParam<TabCase> {};
 
-TEST_P(LabelTabTest, TabAdvancesToTheNextStopEveryEightFullWidthCharacters)
+TEST_P(LabelTabTest, TabAdvancesToTheNextStopEveryEightAverageCharacterWidths)
 {
     const TabCase &row = GetParam();
     const QFontMetricsF metrics(labelFont());
     const LabelLayout layout(QString::fromUtf8(row.before) + QStringLiteral("\tB"), labelFont(), 1000,
                              Alignment::Left);
-    // The average character of a Chinese face is a full-width one.
-    const double stop = 8 * metrics.horizontalAdvance(QChar(0x4E2D));
+    const double stop = 8 * metrics.averageCharWidth();
     EXPECT_DOUBLE_EQ(layout.tabStopDistance(), stop);
     const double tabbedTo = (std::floor(advance(row.before) / stop) + 1) * stop;
     ASSERT_EQ(layout.lines().size(), 1u);

@@ -31,15 +31,6 @@ std::vector<qsizetype> lineEnds(const QString &text)
     return ends;
 }
 
-// The average character of a Chinese face is a full-width one: the sheets and price cards
-// rely on stops that wide to line their values up. A face without Chinese uses its own
-// average width.
-double averageCharacterWidth(const QFontMetricsF &metrics)
-{
-    const QChar ideograph(0x4E2D);
-    return metrics.inFont(ideograph) ? metrics.horizontalAdvance(ideograph) : metrics.averageCharWidth();
-}
-
 double alignedLeft(Alignment alignment, double freeWidth)
 {
     switch (alignment) {
@@ -94,7 +85,7 @@ template <class Iterator, class Fits> Iterator longestFitting(Iterator first, It
 LabelLayout::LabelLayout(const QString &caption, const QFont &font, double innerWidth, Alignment alignment)
 {
     const QFontMetricsF metrics(font);
-    m_tabStop = 8 * averageCharacterWidth(metrics);
+    m_tabStop = 8 * metrics.averageCharWidth();
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(m_tabStop);
