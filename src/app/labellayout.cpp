@@ -5,6 +5,8 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -95,6 +97,7 @@ LabelLayout::LabelLayout(const QString &caption, const QFont &font, double inner
     const QStringList paragraphs = caption.split(QStringLiteral("\r\n"));
     for (const QString &paragraph : paragraphs) {
         const std::vector<qsizetype> ends = lineEnds(paragraph);
+        std::map<qsizetype, std::unique_ptr<QTextLayout>> tried;
         qsizetype start = 0;
         auto first = ends.begin();
         do {
@@ -104,10 +107,34 @@ LabelLayout::LabelLayout(const QString &caption, const QFont &font, double inner
                 return paragraph.mid(start, (broken ? withoutTrailingBlanks(paragraph, start, end) : end) - start);
             };
             const auto fits = [&](qsizetype end) {
-                return layOutLine(shownText(end, true), font, option)->lineAt(0).naturalTextWidth() <= width;
+                auto &layout = tried[end];
+                if (!layout)
+                    layout = layOutLine(shownText(end, true), font, option);
+                return layout->lineAt(0).naturalTextWidth() <= width;
             };
-            const auto chosen = longestFitting(first, ends.end(), fits);
-            auto layout = layOutLine(shownText(*chosen, *chosen < paragraph.size()), font, option);
+            // The characters' own advances tell where the line most likely ends; the choice is
+            // still made, and the line drawn, from lines laid out whole, each at most once.
+            std::vector<double> advanced{0};
+            const auto likelyFits = [&](qsizetype end) {
+                const qsizetype shown = withoutTrailingBlanks(paragraph, start, end);
+                while (start + static_cast<qsizetype>(advanced.size()) <= shown) {
+                    const QChar c = paragraph[start + static_cast<qsizetype>(advanced.size()) - 1];
+                    const double x = advanced.back();
+                    advanced.push_back(c == u'\t' ? (std::floor(x / m_tabStop) + 1) * m_tabStop
+                                                   : x + metrics.horizontalAdvance(c));
+                }
+                return advanced[static_cast<std::size_t>(shown - start)] <= width;
+            };
+            auto guess = first;
+            while (std::next(guess) != ends.end() && likelyFits(*std::next(guess)))
+                ++guess;
+            const bool guessHolds = fits(*guess) && (std::next(guess) == ends.end() || !fits(*std::next(guess)));
+            const auto chosen = guessHolds ? guess : longestFitting(first, ends.end(), fits);
+            const QString shown = shownText(*chosen, *chosen < paragraph.size());
+            auto &triedLayout = tried[*chosen];
+            auto layout = triedLayout && triedLayout->text() == shown ? std::move(triedLayout)
+                                                                      : layOutLine(shown, font, option);
+            tried.clear();
             QTextLine line = layout->lineAt(0);
             const double x = alignedLeft(alignment, width - line.naturalTextWidth());
             line.setPosition(QPointF(x, y));
