@@ -16,8 +16,7 @@
 
 Settings Settings::full()
 {
-    return {.quick = false,
-            .windows = {.warmups = 3, .samples = 21, .batch = 1},
+    return {.windows = {.warmups = 3, .samples = 21, .batch = 1},
             .passes = {.warmups = 3, .samples = 25, .batch = 200},
             .paints = {.warmups = 3, .samples = 25, .batch = 5},
             .processes = {.warmups = 2, .samples = 15, .batch = 1}};
@@ -26,7 +25,7 @@ Settings Settings::full()
 Settings Settings::brief()
 {
     const Plan once{.warmups = 0, .samples = 1, .batch = 1};
-    return {.quick = true, .windows = once, .passes = once, .paints = once, .processes = once};
+    return {.windows = once, .passes = once, .paints = once, .processes = once};
 }
 
 int main(int argc, char **argv)

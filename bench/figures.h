@@ -9,7 +9,6 @@
 // How hard each group of figures is taken; the quick settings only prove that every
 // figure still runs.
 struct Settings {
-    bool quick = false;
     Plan windows;   // building and first showing a window
     Plan passes;    // one layout pass or pan, microseconds
     Plan paints;    // one repaint of a page into an image
