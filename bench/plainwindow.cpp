@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPicture>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -88,7 +90,7 @@ QWidget *plainControl(const ControlDescription &control, const PlainPictures &pi
             applyColours(*holder, control.backColor, std::nullopt);
         }
         if (control.picture)
-            holder->setPixmap(QPixmap::fromImage(pictures.decode(control.picture)));
+            pictures.show(*holder, control.picture);
         return holder;
     }
     case ControlKind::HScrollBar: return new QScrollBar(Qt::Horizontal, &window);
@@ -102,9 +104,33 @@ QWidget *plainControl(const ControlDescription &control, const PlainPictures &pi
     return nullptr;
 }
 
+QByteArray standInFor(const Picture &metafile, MetafileStandIn standIn)
+{
+    QByteArray bytes;
+    if (standIn == MetafileStandIn::VectorPicture) {
+        QPicture recorded;
+        QPainter painter(&recorded);
+        metafile.draw(painter, QPointF(0, 0), TwipsPerPixel);
+        painter.end();
+        bytes = QByteArray(recorded.data(), recorded.size());
+    } else {
+        const QSizeF frame = metafile.naturalSizeTwips(TwipsPerPixel) / TwipsPerPixel;
+        QImage drawn(frame.toSize(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        metafile.draw(painter, QPointF(0, 0), TwipsPerPixel);
+        painter.end();
+        QBuffer png(&bytes);
+        png.open(QIODevice::WriteOnly);
+        drawn.save(&png, "PNG");
+    }
+    return bytes;
+}
+
 } // namespace
 
-PlainPictures::PlainPictures(std::span<const WindowDescription *const> windows)
+PlainPictures::PlainPictures(std::span<const WindowDescription *const> windows, MetafileStandIn standIn)
+    : m_standIn(standIn)
 {
     std::set<QString> counted;
     for (const WindowDescription *window : windows) {
@@ -119,15 +145,7 @@ PlainPictures::PlainPictures(std::span<const WindowDescription *const> windows)
                     QFile file(path);
                     m_programBytes += file.open(QIODevice::ReadOnly) ? file.size() : 0;
                 }
-                const QSizeF frame = picture.naturalSizeTwips(TwipsPerPixel) / TwipsPerPixel;
-                QImage drawn(frame.toSize(), QImage::Format_RGB32);
-                drawn.fill(Qt::white);
-                QPainter painter(&drawn);
-                picture.draw(painter, QPointF(0, 0), TwipsPerPixel);
-                painter.end();
-                QBuffer png(&m_metafilesAsPng[path]);
-                png.open(QIODevice::WriteOnly);
-                drawn.save(&png, "PNG");
+                m_standIns[path] = standInFor(picture, standIn);
             } else if (firstTime) {
                 m_programBytes += picture.image()->sizeInBytes();
             }
@@ -135,12 +153,26 @@ PlainPictures::PlainPictures(std::span<const WindowDescription *const> windows)
     }
 }
 
-QImage PlainPictures::decode(const char *resourcePath) const
+void PlainPictures::show(QLabel &holder, const char *resourcePath) const
 {
     const QString path = QString::fromUtf8(resourcePath);
-    if (const auto png = m_metafilesAsPng.find(path); png != m_metafilesAsPng.end())
-        return QImage::fromData(png->second, "PNG");
-    return QImage(path);
+    const auto standIn = m_standIns.find(path);
+    if (standIn == m_standIns.end()) {
+        holder.setPixmap(QPixmap::fromImage(QImage(path)));
+    } else if (m_standIn == MetafileStandIn::Png) {
+        holder.setPixmap(QPixmap::fromImage(QImage::fromData(standIn->second, "PNG")));
+    } else {
+        QPicture picture;
+        picture.setData(standIn->second.constData(), static_cast<uint>(standIn->second.size()));
+        holder.setPicture(picture);
+    }
+}
+
+bool PlainPictures::hasMetafile(const WindowDescription &window) const
+{
+    return std::any_of(window.controls.begin(), window.controls.end(), [&](const ControlDescription &control) {
+        return control.picture && m_standIns.contains(QString::fromUtf8(control.picture));
+    });
 }
 
 std::unique_ptr<QWidget> buildPlainWindow(const WindowDescription &description, const PlainPictures &pictures)

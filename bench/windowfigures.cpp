@@ -47,6 +47,7 @@ void addWindowFigures(const Settings &settings, Table &table)
     for (const WindowKind &kind : kinds)
         descriptions.push_back(&kind.description);
     const PlainPictures pictures(descriptions);
+    const PlainPictures rasterPictures(descriptions, MetafileStandIn::Png);
 
     for (const WindowKind &kind : kinds) {
         const QString name = QString::fromUtf8(kind.description.name);
@@ -61,20 +62,27 @@ void addWindowFigures(const Settings &settings, Table &table)
             showAndWaitForPaint(window, [&] { window.showWindow(); });
             return static_cast<double>(clock.nsecsElapsed());
         };
-        const TimedCall plain = [&] {
-            QElapsedTimer clock;
-            clock.start();
-            std::unique_ptr<QWidget> window = buildPlainWindow(kind.description, pictures);
-            showAndWaitForPaint(*window, [&] { window->show(); });
-            const double elapsed = static_cast<double>(clock.nsecsElapsed());
-            return elapsed;
+        const auto plain = [&](const PlainPictures &shown) -> TimedCall {
+            return [&] {
+                QElapsedTimer clock;
+                clock.start();
+                std::unique_ptr<QWidget> window = buildPlainWindow(kind.description, shown);
+                showAndWaitForPaint(*window, [&] { window->show(); });
+                return static_cast<double>(clock.nsecsElapsed());
+            };
         };
         const QString subject = QStringLiteral("%1 (%2 controls)").arg(name).arg(kind.description.controls.size());
         try {
-            const auto [measured, baseline] = measurePair(settings.windows, program, plain);
+            const auto [measured, baseline] = measurePair(settings.windows, program, plain(pictures));
             const double ratio = measured.median / baseline.median;
             table.add({QStringLiteral("1 build and first show"), subject, describe(measured), describe(baseline),
                        ratioText(ratio), QStringLiteral("≤ 1.5"), ratio <= WindowTarget});
+            if (pictures.hasMetafile(kind.description)) {
+                const auto [again, raster] = measurePair(settings.windows, program, plain(rasterPictures));
+                table.add({QStringLiteral("1 build and first show"), subject + QStringLiteral(", plain: PNG headings"),
+                           describe(again), describe(raster), ratioText(again.median / raster.median), {},
+                           std::nullopt});
+            }
         } catch (const RuntimeError &error) {
             table.add({QStringLiteral("1 build and first show"), subject,
                        QStringLiteral("not built: %1").arg(error.message()), {}, {}, {}, false});
