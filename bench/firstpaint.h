@@ -11,7 +11,8 @@ class QWidget;
 void showAndWaitForPaint(QWidget &window, const std::function<void()> &show);
 
 // Drops the offscreen platform's notes that it cannot raise a window or pass on size hints
-// (printed at every showing) and the note on the missing runtime directory; every other message goes to stderr as before.
+// (printed at every showing) and the note on the missing runtime directory; every other
+// message goes to stderr as before.
 void quietenOffscreenWarnings();
 
 // Watches the whole program: answers each message box with its first button once the box is

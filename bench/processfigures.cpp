@@ -96,9 +96,9 @@ void addProcessFigures(const Settings &settings, Table &table)
     const auto [startup, plainStartup] =
         measurePair(settings.processes, wall(STARTUP_PROGRAM, nullptr), wall(PLAIN_PROGRAM, nullptr));
     const double ratio = startup.median / plainStartup.median;
-    table.add({QStringLiteral("5 start-up to the menu shown"), QStringLiteral("whole process; plain: box + empty window"),
-               describe(startup), describe(plainStartup), ratioText(ratio), QStringLiteral("≤ 1.3"),
-               ratio <= StartupTarget});
+    table.add({QStringLiteral("5 start-up to the menu shown"),
+               QStringLiteral("whole process; plain: box + empty window"), describe(startup), describe(plainStartup),
+               ratioText(ratio), QStringLiteral("≤ 1.3"), ratio <= StartupTarget});
     // The same start-up against plain widgets showing the menu's own texts in its fonts: what
     // is left is the program's own doing.
     const auto [again, plainMenu] =
@@ -112,10 +112,11 @@ void addProcessFigures(const Settings &settings, Table &table)
     const double plainTourPeak = 1024.0 * medianPeak(settings, PLAIN_PROGRAM, "--all");
     const double pictures = static_cast<double>(programPictureBytes());
     const double allowed = MemoryFactor * plainPeak + pictures;
-    table.add({QStringLiteral("6 peak resident memory"),
-               QStringLiteral("every window opened once; plain: box + empty window; pictures %1").arg(megabytes(pictures)), megabytes(peak),
-               megabytes(plainPeak), ratioText(peak / plainPeak),
-               QStringLiteral("≤ 1.5 × baseline + pictures = %1").arg(megabytes(allowed)), peak <= allowed});
+    table.add(
+        {QStringLiteral("6 peak resident memory"),
+         QStringLiteral("every window opened once; plain: box + empty window; pictures %1").arg(megabytes(pictures)),
+         megabytes(peak), megabytes(plainPeak), ratioText(peak / plainPeak),
+         QStringLiteral("≤ 1.5 × baseline + pictures = %1").arg(megabytes(allowed)), peak <= allowed});
     // Every shown window keeps a backing store of its size while hidden, in plain Qt as well.
     table.add({QStringLiteral("6 peak resident memory"),
                QStringLiteral("every window opened once; plain: the same windows as plain widgets"),

@@ -67,8 +67,8 @@ void addPassRows(const Settings &settings, Table &table, Window &page, ScrollBar
     table.add({QStringLiteral("2 layout pass (ArrangeScrollBars)"), countOf(page), describe(pass), {}, {},
                QStringLiteral("≤ 20 µs"), pass.median <= PassTargetNs});
     if (!bar) {
-        table.add({QStringLiteral("2 pan (PlaceControls)"), countOf(page), QStringLiteral("no bar shows"), {}, {},
-                   {}, std::nullopt});
+        const QString noBar = QStringLiteral("no bar shows");
+        table.add({QStringLiteral("2 pan (PlaceControls)"), countOf(page), noBar, {}, {}, {}, std::nullopt});
         return;
     }
     const Figure pan = measure(settings.passes, changePan(*bar));
@@ -93,8 +93,8 @@ void addDragRow(const Settings &settings, Table &table, Window &page, ScrollBar 
     thumb->setSliderPosition(0);
     thumb->setSliderDown(false);
     const double ratio = measured.median / baseline.median;
-    table.add({QStringLiteral("3 drag step: pan + repaint"), countOf(page), describe(measured), describe(baseline),
-               ratioText(ratio), QStringLiteral("≤ 1.10"), ratio <= DragTarget});
+    table.add({QStringLiteral("3 drag step: pan + repaint"), countOf(page), describe(measured),
+               describe(baseline), ratioText(ratio), QStringLiteral("≤ 1.10"), ratio <= DragTarget});
 }
 
 } // namespace
@@ -140,10 +140,10 @@ void addGrowthFigures(const Settings &settings, Table &table)
             if (!first)
                 first = perControl;
             const double growth = perControl / *first;
-            table.add({QStringLiteral("4 %1, per control").arg(what),
-                       QStringLiteral("%1 labels (%2 controls): %3").arg(labels).arg(page.count()).arg(describe(figure)),
-                       formatDuration(perControl), {}, ratioText(growth), QStringLiteral("≤ 1.5 × at 10"),
-                       growth <= GrowthTarget});
+            const QString subject =
+                QStringLiteral("%1 labels (%2 controls): %3").arg(labels).arg(page.count()).arg(describe(figure));
+            table.add({QStringLiteral("4 %1, per control").arg(what), subject, formatDuration(perControl), {},
+                       ratioText(growth), QStringLiteral("≤ 1.5 × at 10"), growth <= GrowthTarget});
         };
         addRow(QStringLiteral("layout pass"), measure(plan, layoutPass(page)), passPerControl10);
         if (ScrollBar *bar = panningBar(page))

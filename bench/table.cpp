@@ -35,9 +35,9 @@ std::array<QString, 7> cellsOf(const Row &row)
 
 void Table::print() const
 {
-    const std::array<QString, 7> header{QStringLiteral("figure"), QStringLiteral("subject"),
-                                        QStringLiteral("measured"), QStringLiteral("baseline"),
-                                        QStringLiteral("ratio"), QStringLiteral("target"), QStringLiteral("met")};
+    const std::array<QString, 7> header{
+        QStringLiteral("figure"), QStringLiteral("subject"), QStringLiteral("measured"), QStringLiteral("baseline"),
+        QStringLiteral("ratio"),  QStringLiteral("target"),  QStringLiteral("met")};
     std::array<int, 7> widths{};
     for (std::size_t c = 0; c < header.size(); ++c)
         widths[c] = cells(header[c]);

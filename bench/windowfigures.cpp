@@ -71,17 +71,18 @@ void addWindowFigures(const Settings &settings, Table &table)
                 return static_cast<double>(clock.nsecsElapsed());
             };
         };
-        const QString subject = QStringLiteral("%1 (%2 controls)").arg(name).arg(kind.description.controls.size());
+        const QString subject =
+            QStringLiteral("%1 (%2 controls)").arg(name).arg(kind.description.controls.size());
         try {
             const auto [measured, baseline] = measurePair(settings.windows, program, plain(pictures));
             const double ratio = measured.median / baseline.median;
-            table.add({QStringLiteral("1 build and first show"), subject, describe(measured), describe(baseline),
-                       ratioText(ratio), QStringLiteral("≤ 1.5"), ratio <= WindowTarget});
+            table.add({QStringLiteral("1 build and first show"), subject, describe(measured),
+                       describe(baseline), ratioText(ratio), QStringLiteral("≤ 1.5"), ratio <= WindowTarget});
             if (pictures.hasMetafile(kind.description)) {
                 const auto [again, raster] = measurePair(settings.windows, program, plain(rasterPictures));
-                table.add({QStringLiteral("1 build and first show"), subject + QStringLiteral(", plain: PNG headings"),
-                           describe(again), describe(raster), ratioText(again.median / raster.median), {},
-                           std::nullopt});
+                const QString withPng = subject + QStringLiteral(", plain: PNG headings");
+                table.add({QStringLiteral("1 build and first show"), withPng, describe(again), describe(raster),
+                           ratioText(again.median / raster.median), {}, std::nullopt});
             }
         } catch (const RuntimeError &error) {
             table.add({QStringLiteral("1 build and first show"), subject,

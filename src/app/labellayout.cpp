@@ -121,7 +121,7 @@ LabelLayout::LabelLayout(const QString &caption, const QFont &font, double inner
                     const QChar c = paragraph[start + static_cast<qsizetype>(advanced.size()) - 1];
                     const double x = advanced.back();
                     advanced.push_back(c == u'\t' ? (std::floor(x / m_tabStop) + 1) * m_tabStop
-                                                   : x + metrics.horizontalAdvance(c));
+                                                  : x + metrics.horizontalAdvance(c));
                 }
                 return advanced[static_cast<std::size_t>(shown - start)] <= width;
             };
@@ -132,8 +132,8 @@ LabelLayout::LabelLayout(const QString &caption, const QFont &font, double inner
             const auto chosen = guessHolds ? guess : longestFitting(first, ends.end(), fits);
             const QString shown = shownText(*chosen, *chosen < paragraph.size());
             auto &triedLayout = tried[*chosen];
-            auto layout = triedLayout && triedLayout->text() == shown ? std::move(triedLayout)
-                                                                      : layOutLine(shown, font, option);
+            auto layout =
+                triedLayout && triedLayout->text() == shown ? std::move(triedLayout) : layOutLine(shown, font, option);
             tried.clear();
             QTextLine line = layout->lineAt(0);
             const double x = alignedLeft(alignment, width - line.naturalTextWidth());
