@@ -46,7 +46,10 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramFonts();
-    setFatalErrorHandler([](const RuntimeError &error) {
+    // A handler's run-time error would end the program; here it is counted, and fails the run.
+    int handlerErrors = 0;
+    setFatalErrorHandler([&](const RuntimeError &error) {
+        ++handlerErrors;
         std::fprintf(stderr, "run-time error in a handler: %s\n", error.text().toUtf8().constData());
     });
     const Settings settings = quick ? Settings::brief() : Settings::full();
@@ -68,5 +71,5 @@ int main(int argc, char **argv)
     table.print();
     if (!quick)
         std::printf("%d figure(s) missed their target\n", table.missed());
-    return 0;
+    return handlerErrors == 0 ? 0 : 1;
 }

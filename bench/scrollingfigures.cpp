@@ -2,7 +2,6 @@
 #include "figures.h"
 #include "firstpaint.h"
 #include "navigation.h"
-#include "runtimeerror.h"
 #include "scrollinglayout.h"
 #include "syntheticpage.h"
 #include "window.h"
@@ -107,18 +106,12 @@ void addScrollingFigures(const Settings &settings, Table &table)
             continue;
         auto program = std::make_unique<Program>(kinds, navigationButtons());
         program->setEndHandler([] {});
-        const QString name = QString::fromUtf8(kind.description.name);
-        try {
-            Window &page = program->window(name);
-            showAndWaitForPaint(page, [&] { page.showWindow(); });
-            ScrollBar *bar = panningBar(page);
-            addPassRows(settings, table, page, bar);
-            if (bar)
-                addDragRow(settings, table, page, *bar);
-        } catch (const RuntimeError &error) {
-            table.add({QStringLiteral("2 layout pass (ArrangeScrollBars)"), name,
-                       QStringLiteral("not measurable: %1").arg(error.message()), {}, {}, {}, std::nullopt});
-        }
+        Window &page = program->window(QString::fromUtf8(kind.description.name));
+        showAndWaitForPaint(page, [&] { page.showWindow(); });
+        ScrollBar *bar = panningBar(page);
+        addPassRows(settings, table, page, bar);
+        if (bar)
+            addDragRow(settings, table, page, *bar);
     }
 }
 

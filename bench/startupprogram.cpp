@@ -8,7 +8,6 @@
 #include "navigation.h"
 #include "pages.h"
 #include "program.h"
-#include "runtimeerror.h"
 #include "window.h"
 
 #include <QApplication>
@@ -26,13 +25,9 @@ void openEveryWindow(Program &program)
         const QString name = QString::fromUtf8(kind.description.name);
         if (name == current->kindName())
             continue;
-        try {
-            Window &target = program.window(name);
-            showAndWaitForPaint(target, [&] { program.switchPage(*current, name); });
-            current = &target;
-        } catch (const RuntimeError &error) {
-            std::fprintf(stderr, "%s not opened: %s\n", qPrintable(name), qPrintable(error.message()));
-        }
+        Window &target = program.window(name);
+        showAndWaitForPaint(target, [&] { program.switchPage(*current, name); });
+        current = &target;
     }
 }
 

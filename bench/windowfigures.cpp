@@ -4,7 +4,6 @@
 #include "navigation.h"
 #include "pages.h"
 #include "plainwindow.h"
-#include "runtimeerror.h"
 #include "scrollinglayout.h"
 #include "window.h"
 
@@ -73,20 +72,15 @@ void addWindowFigures(const Settings &settings, Table &table)
         };
         const QString subject =
             QStringLiteral("%1 (%2 controls)").arg(name).arg(kind.description.controls.size());
-        try {
-            const auto [measured, baseline] = measurePair(settings.windows, program, plain(pictures));
-            const double ratio = measured.median / baseline.median;
-            table.add({QStringLiteral("1 build and first show"), subject, describe(measured),
-                       describe(baseline), ratioText(ratio), QStringLiteral("≤ 1.5"), ratio <= WindowTarget});
-            if (pictures.hasMetafile(kind.description)) {
-                const auto [again, raster] = measurePair(settings.windows, program, plain(rasterPictures));
-                const QString withPng = subject + QStringLiteral(", plain: PNG headings");
-                table.add({QStringLiteral("1 build and first show"), withPng, describe(again), describe(raster),
-                           ratioText(again.median / raster.median), {}, std::nullopt});
-            }
-        } catch (const RuntimeError &error) {
-            table.add({QStringLiteral("1 build and first show"), subject,
-                       QStringLiteral("not built: %1").arg(error.message()), {}, {}, {}, false});
+        const auto [measured, baseline] = measurePair(settings.windows, program, plain(pictures));
+        const double ratio = measured.median / baseline.median;
+        table.add({QStringLiteral("1 build and first show"), subject, describe(measured), describe(baseline),
+                   ratioText(ratio), QStringLiteral("≤ 1.5"), ratio <= WindowTarget});
+        if (pictures.hasMetafile(kind.description)) {
+            const auto [again, raster] = measurePair(settings.windows, program, plain(rasterPictures));
+            const QString withPng = subject + QStringLiteral(", plain: PNG headings");
+            table.add({QStringLiteral("1 build and first show"), withPng, describe(again), describe(raster),
+                       ratioText(again.median / raster.median), {}, std::nullopt});
         }
     }
 }
