@@ -3,6 +3,7 @@
 #include "navigation.h"
 #include "pages.h"
 #include "program.h"
+#include "runtimeerror.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -113,4 +114,14 @@ void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toUtf8().replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t").toStdString()
          << '"';
+}
+
+FailOnRuntimeError::FailOnRuntimeError()
+{
+    setFatalErrorHandler([](const RuntimeError &error) { ADD_FAILURE() << error.text().toStdString(); });
+}
+
+FailOnRuntimeError::~FailOnRuntimeError()
+{
+    setFatalErrorHandler({});
 }

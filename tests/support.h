@@ -95,3 +95,13 @@ void PrintTo(const Row &row, std::ostream *out)
     *out << row.name;
 }
 } // namespace cases
+
+// While it lives, a run-time error that would end the program fails the running test at once
+// instead of waiting on the error's message box.
+class FailOnRuntimeError {
+public:
+    FailOnRuntimeError();
+    ~FailOnRuntimeError();
+    FailOnRuntimeError(const FailOnRuntimeError &) = delete;
+    FailOnRuntimeError &operator=(const FailOnRuntimeError &) = delete;
+};
