@@ -3,10 +3,10 @@
 // every window once, as a user going through the pages, so the parent can read the peak
 // resident memory.
 #include "firstpaint.h"
-#include "peakmemory.h"
 #include "fonts.h"
 #include "navigation.h"
 #include "pages.h"
+#include "peakmemory.h"
 #include "program.h"
 #include "window.h"
 

@@ -61,11 +61,11 @@ void addWindowFigures(const Settings &settings, Table &table)
             showAndWaitForPaint(window, [&] { window.showWindow(); });
             return static_cast<double>(clock.nsecsElapsed());
         };
-        const auto plain = [&](const PlainPictures &shown) -> TimedCall {
-            return [&] {
+        const auto plain = [&kind](const PlainPictures &pictures) -> TimedCall {
+            return [&kind, shown = &pictures] {
                 QElapsedTimer clock;
                 clock.start();
-                std::unique_ptr<QWidget> window = buildPlainWindow(kind.description, shown);
+                std::unique_ptr<QWidget> window = buildPlainWindow(kind.description, *shown);
                 showAndWaitForPaint(*window, [&] { window->show(); });
                 return static_cast<double>(clock.nsecsElapsed());
             };
