@@ -14,7 +14,7 @@ run | test) ;;
     ;;
 esac
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-cwtex-kai fonts-arphic-uming
+packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-cwtex-kai fonts-arphic-uming fonts-dejavu-core
     xvfb xauth xdotool x11-utils)
 missing=()
 for package in "${packages[@]}"; do
