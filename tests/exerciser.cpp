@@ -30,7 +30,9 @@ Action answer(const QString &word)
 
 } // namespace
 
-Exerciser::Exerciser(Program &program) : m_program(program), m_checker(program), m_kinds(allWindowKinds())
+Exerciser::Exerciser(Program &program)
+    : m_program(program), m_checker(program), m_kinds(allWindowKinds()),
+      m_trace(qEnvironmentVariableIsSet("DRAVELIN_EXERCISER_TRACE"))
 {
     setFatalErrorHandler([this](const RuntimeError &error) {
         fail(QStringLiteral("run-time error %1 ends the program: %2").arg(error.number()).arg(error.message()));
@@ -101,6 +103,8 @@ void Exerciser::step()
         return;
     ++m_step;
     m_recent.push_back(describe(*action));
+    if (m_trace)
+        qInfo("step %lld: %s", m_step, qPrintable(m_recent.back()));
     if (m_recent.size() > RecentSteps)
         m_recent.pop_front();
     if (action->kind == Action::Kind::Answer)

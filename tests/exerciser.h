@@ -57,6 +57,7 @@ private:
     Program &m_program;
     InvariantChecker m_checker;
     std::vector<WindowKind> m_kinds;
+    bool m_trace; // prints every step as it is taken
     QObject m_context; // owns the pending step
     QEventLoop *m_loop = nullptr;
     std::mt19937_64 m_random;
