@@ -103,6 +103,7 @@ void Exerciser::step()
         return;
     ++m_step;
     m_recent.push_back(describe(*action));
+    m_outcome.trail = qHash(m_recent.back(), m_outcome.trail);
     if (m_trace)
         qInfo("step %lld: %s", m_step, qPrintable(m_recent.back()));
     if (m_recent.size() > RecentSteps)

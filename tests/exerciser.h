@@ -22,6 +22,7 @@ struct ExerciserOutcome {
     bool ended = false;           // the program ended through the exit question
     QString failure;              // empty when every step kept every invariant
     std::set<QString> shown;      // the windows that the run brought up
+    std::size_t trail = 0;        // a hash of every step taken, equal for equal runs
 };
 
 // Drives the whole program with user events, one step at a time, and checks the invariants

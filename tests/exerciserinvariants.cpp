@@ -147,7 +147,7 @@ QString InvariantChecker::check()
         QString error = isScrolling(kind.description) ? checkScrollingPage(window) : checkStill(window);
         if (error.isEmpty())
             error = checkSizes(m_program.window(name));
-        if (error.isEmpty() && name == QLatin1String(Program::StartWindow))
+        if (error.isEmpty() && name == QString::fromUtf8(Program::StartWindow))
             error = checkClock(window);
         if (!error.isEmpty())
             return error;

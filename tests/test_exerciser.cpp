@@ -20,7 +20,7 @@ void expectEveryWrittenWindowShown(const ExerciserOutcome &outcome)
 {
     for (const WindowKind &kind : allWindowKinds()) {
         const QString name = QString::fromUtf8(kind.description.name);
-        if (!kind.description.controls.empty() || name == QLatin1String(Program::StartWindow))
+        if (!kind.description.controls.empty() || name == QString::fromUtf8(Program::StartWindow))
             EXPECT_TRUE(outcome.shown.contains(name)) << "the run never showed " << text(name);
     }
 }
@@ -34,6 +34,11 @@ struct SeededRun {
 const SeededRun seededRuns[] = {
     {"Seed1", 1, 4000}, {"Seed2", 2, 4000}, {"Seed3", 3, 4000}, {"Seed4", 4, 4000}, {"Seed5", 5, 4000},
 };
+
+void PrintTo(const SeededRun &run, std::ostream *out)
+{
+    *out << run.name;
+}
 
 class ExerciserSeeded : public ::testing::TestWithParam<SeededRun> {};
 
@@ -60,6 +65,11 @@ struct ScriptedRun {
 const ScriptedRun scriptedRuns[] = {
     {"ExitQuestionAnsweredNoThenEscape", "click 主題單 Command2; answer No; answer Ok; close 主題單; answer Escape; answer Escape"},
 };
+
+void PrintTo(const ScriptedRun &run, std::ostream *out)
+{
+    *out << run.name;
+}
 
 class ExerciserScripted : public ::testing::TestWithParam<ScriptedRun> {};
 
