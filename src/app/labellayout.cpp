@@ -16,12 +16,21 @@ Qt::Alignment toQt(Alignment alignment)
     return Qt::AlignLeft;
 }
 
+// The average character of a Chinese face is a full-width one: the sheets and price cards
+// rely on stops that wide to line their values up. A face without Chinese uses its own
+// average width.
+double averageCharacterWidth(const QFontMetricsF &metrics)
+{
+    const QChar ideograph(0x4E2D);
+    return metrics.inFont(ideograph) ? metrics.horizontalAdvance(ideograph) : metrics.averageCharWidth();
+}
+
 } // namespace
 
 LabelLayout::LabelLayout(const QString &caption, const QFont &font, double innerWidth, Alignment alignment)
 {
     const QFontMetricsF metrics(font);
-    m_tabStop = 8 * metrics.averageCharWidth();
+    m_tabStop = 8 * averageCharacterWidth(metrics);
     QTextOption option(toQt(alignment));
     // Qt's line breaking breaks at blanks and between Chinese characters; a word wider than
     // the label is broken anywhere rather than run past the edge.

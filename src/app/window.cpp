@@ -202,11 +202,13 @@ void Window::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (isMinimized())
         return;
-    // Keep the exact twips of a size set in twips while the pixels still match it.
-    if (event->size() == pixelSize(m_client))
+    // Keep the exact twips of a size set in twips while the pixels still match it. The
+    // window's own size is read, not the event's: a resize queued before the first showing
+    // can arrive carrying an older size.
+    if (size() == pixelSize(m_client))
         clientSizeChanged(m_client);
     else
-        clientSizeChanged(QSizeF(event->size()) * twipsPerPixel());
+        clientSizeChanged(QSizeF(size()) * twipsPerPixel());
 }
 
 void Window::changeEvent(QEvent *event)
