@@ -1,7 +1,6 @@
 #include "exerciser.h"
 
 #include "controls.h"
-#include "navigation.h"
 #include "pages.h"
 #include "runtimeerror.h"
 #include "window.h"
@@ -10,6 +9,8 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -169,29 +170,32 @@ Action Exerciser::randomAnswer(const QMessageBox &box)
 
 Action Exerciser::randomAction(Window &window)
 {
-    const int roll = pick(100);
-    if (roll < 30)
-        if (auto click = randomClick(window))
-            return *click;
-    if (roll >= 60 && roll < 72)
-        return randomResize(window);
-    if (roll >= 72 && roll < 76) {
-        const auto pixels = [this] { return pick(4) == 0 ? pick(2) * 4000 : pick(1501); };
-        const int width = pixels();
-        return {.kind = Action::Kind::Frame, .window = window.kindName(), .width = double(width), .height = double(pixels())};
+    // Weights in per cent; a click needs a button on the client area, a scroll a shown bar.
+    std::vector<std::pair<int, std::function<std::optional<Action>()>>> choices{
+        {25, [&] { return randomClick(window); }},
+        {25, [&] { return randomScroll(window); }},
+        {15, [&] { return randomResize(window); }},
+        {3, [&] { return randomFrame(window); }},
+        {2, [&] { return Action{.kind = Action::Kind::Minimise, .window = window.kindName()}; }},
+        {5, [&] { return Action{.kind = Action::Kind::Close, .window = window.kindName()}; }},
+    };
+    int roll = pick(100);
+    for (const auto &[weight, choose] : choices) {
+        if ((roll -= weight) >= 0)
+            continue;
+        if (auto action = choose())
+            return *action;
+        break;
     }
-    if (roll >= 76 && roll < 96)
-        if (auto scroll = randomScroll(window))
-            return *scroll;
-    if (roll >= 96)
-        return {.kind = Action::Kind::Close, .window = window.kindName()};
-    QString key = keyNames()[static_cast<std::size_t>(pick(static_cast<int>(keyNames().size())))];
-    // Pages that have not been written yet are left alone, also through the keyboard.
-    if (key == QLatin1String("Return") || key == QLatin1String("Space"))
-        for (const Control *c : window.controls())
-            if (c->widget() && c->widget()->hasFocus() && opensMissingPage(window, c->name()))
-                key = QStringLiteral("Tab");
+    const QString key = keyNames()[static_cast<std::size_t>(pick(static_cast<int>(keyNames().size())))];
     return {.kind = Action::Kind::Key, .window = window.kindName(), .word = key};
+}
+
+std::optional<Action> Exerciser::randomFrame(const Window &window)
+{
+    const auto pixels = [this] { return double(pick(4) == 0 ? pick(2) * 4000 : pick(1501)); };
+    const double width = pixels();
+    return Action{.kind = Action::Kind::Frame, .window = window.kindName(), .width = width, .height = pixels()};
 }
 
 std::optional<Action> Exerciser::randomClick(const Window &window)
@@ -199,7 +203,7 @@ std::optional<Action> Exerciser::randomClick(const Window &window)
     std::vector<QString> buttons;
     for (const Control *c : window.controls())
         if (c->kind() == ControlKind::CommandButton && c->visible() &&
-            c->widget()->geometry().intersects(window.rect()) && !opensMissingPage(window, c->name()))
+            c->widget()->geometry().intersects(window.rect()))
             buttons.push_back(c->name());
     if (buttons.empty())
         return std::nullopt;
@@ -240,18 +244,6 @@ std::optional<Action> Exerciser::randomScroll(const Window &window)
         for (int i = 2 + pick(5); i > 0; --i)
             action.positions.push_back(pick(bar.max() + 1));
     return action;
-}
-
-bool Exerciser::opensMissingPage(const Window &window, const QString &button) const
-{
-    for (const NavigationButton &entry : navigationButtons()) {
-        if (QString::fromUtf8(entry.window) != window.kindName() || QString::fromUtf8(entry.button) != button)
-            continue;
-        for (const WindowKind &kind : m_kinds)
-            if (QString::fromUtf8(kind.description.name) == QString::fromUtf8(entry.target))
-                return kind.description.controls.empty();
-    }
-    return false;
 }
 
 Window *Exerciser::shownWindow() const

@@ -48,9 +48,9 @@ private:
     Action randomAnswer(const QMessageBox &box);
     Action randomResize(const Window &window);
     std::optional<Action> randomScroll(const Window &window);
+    std::optional<Action> randomFrame(const Window &window);
     std::optional<Action> randomClick(const Window &window);
     Action leavingAction(QMessageBox *box, Window *shown);
-    bool opensMissingPage(const Window &window, const QString &button) const;
     Window *shownWindow() const;
     void fail(const QString &what);
     int pick(int count);

@@ -44,6 +44,7 @@ const std::map<QString, Action::Kind> &kindWords()
     static const std::map<QString, Action::Kind> table{
         {QStringLiteral("click"), Action::Kind::Click}, {QStringLiteral("key"), Action::Kind::Key},
         {QStringLiteral("resize"), Action::Kind::Resize}, {QStringLiteral("frame"), Action::Kind::Frame},
+        {QStringLiteral("minimise"), Action::Kind::Minimise},
         {QStringLiteral("arrow"), Action::Kind::Arrow}, {QStringLiteral("track"), Action::Kind::Track},
         {QStringLiteral("drag"), Action::Kind::Drag}, {QStringLiteral("close"), Action::Kind::Close},
         {QStringLiteral("answer"), Action::Kind::Answer},
@@ -104,8 +105,10 @@ QString applyToWindow(Window &window, const Action &action)
         const auto stroke = keys().find(action.word);
         if (stroke == keys().end())
             return QStringLiteral("no key named %1").arg(action.word);
-        QWidget *focus = QApplication::focusWidget();
-        sendKey(focus && focus->window() == &window ? *focus : window, stroke->second);
+        // A key goes to the window's focus control, where the window system delivers it once the
+        // window is active; the offscreen platform may not have activated it yet.
+        QWidget *focus = window.focusWidget();
+        sendKey(focus ? *focus : window, stroke->second);
         break;
     }
     case Action::Kind::Resize: window.resizeClient(action.width, action.height); break;
@@ -122,6 +125,10 @@ QString applyToWindow(Window &window, const Action &action)
         break;
     }
     case Action::Kind::Drag: drag(*window.control<ScrollBar>(action.control).qScrollBar(), action.positions); break;
+    case Action::Kind::Minimise:
+        window.showMinimized();
+        window.showNormal();
+        break;
     case Action::Kind::Close: window.close(); break;
     case Action::Kind::Answer: break;
     }
@@ -159,6 +166,7 @@ QString describe(const Action &action)
         for (int position : action.positions)
             words << QString::number(position);
         break;
+    case Action::Kind::Minimise:
     case Action::Kind::Close: break;
     }
     return words.join(QLatin1Char(' '));
@@ -173,7 +181,8 @@ std::optional<std::vector<Action>> parseScript(const QString &script)
             return std::nullopt;
         Action action{.kind = kindWords().at(words[0])};
         const bool answer = action.kind == Action::Kind::Answer;
-        if (words.size() < 2 || (!answer && action.kind != Action::Kind::Close && words.size() < 3))
+        const bool windowOnly = action.kind == Action::Kind::Close || action.kind == Action::Kind::Minimise;
+        if (words.size() < 2 || (!answer && !windowOnly && words.size() < 3))
             return std::nullopt;
         (answer ? action.word : action.window) = words[1];
         bool ok = true;
@@ -198,6 +207,7 @@ std::optional<std::vector<Action>> parseScript(const QString &script)
             for (qsizetype i = 3; i < words.size() && ok; ++i)
                 action.positions.push_back(words[i].toInt(&ok));
             break;
+        case Action::Kind::Minimise:
         case Action::Kind::Close:
         case Action::Kind::Answer: break;
         }

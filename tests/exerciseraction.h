@@ -10,9 +10,10 @@ class Program;
 // One user event of the exerciser. Its text form is also the script syntax of the regression
 // rows, so a step printed by a failing run can be pasted back as a row:
 //   click W BUTTON | key W KEY | resize W WIDTH HEIGHT (client twips) | frame W WIDTH HEIGHT (pixels)
-//   arrow W BAR +1|-1 | track W BAR +1|-1 | drag W BAR P1 P2 ... | close W | answer Yes|No|Ok|Escape
+//   minimise W (and restore it) | arrow W BAR +1|-1 | track W BAR +1|-1 | drag W BAR P1 P2 ...
+//   close W | answer Yes|No|Ok|Escape
 struct Action {
-    enum class Kind { Click, Key, Resize, Frame, Arrow, Track, Drag, Close, Answer };
+    enum class Kind { Click, Key, Resize, Frame, Minimise, Arrow, Track, Drag, Close, Answer };
     Kind kind = Kind::Key;
     QString window;
     QString control;

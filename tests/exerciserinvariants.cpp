@@ -226,6 +226,15 @@ QString InvariantChecker::checkBars(const Window &page) const
         error = placeError(page, corner, {width - vw, height - hh, vw, hh});
     if (!error.isEmpty())
         return error;
+    // On the screen too: the bars end at the window's own right and bottom edges.
+    const QRect hPixels = h.widget()->geometry();
+    const QRect vPixels = v.widget()->geometry();
+    if ((pass.needH() && (hPixels.x() != 0 || hPixels.y() + hPixels.height() != page.height())) ||
+        (pass.needV() && (vPixels.y() != 0 || vPixels.x() + vPixels.width() != page.width())))
+        return QStringLiteral("%1's bars stand at %2,%3 %4x%5 and %6,%7 %8x%9 pixels in a client area of %10x%11")
+            .arg(name).arg(hPixels.x()).arg(hPixels.y()).arg(hPixels.width()).arg(hPixels.height())
+            .arg(vPixels.x()).arg(vPixels.y()).arg(vPixels.width()).arg(vPixels.height())
+            .arg(page.width()).arg(page.height());
     int frontmostContent = -1;
     for (const Control *c : page.controls())
         if (c->widget() && !isBarOrCorner(c->name()))

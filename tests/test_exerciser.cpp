@@ -15,13 +15,12 @@ std::string text(const QString &string)
     return string.toStdString();
 }
 
-// Every window whose description has been written must come up in a run.
-void expectEveryWrittenWindowShown(const ExerciserOutcome &outcome)
+// A run reaches every window of the program.
+void expectEveryWindowShown(const ExerciserOutcome &outcome)
 {
     for (const WindowKind &kind : allWindowKinds()) {
         const QString name = QString::fromUtf8(kind.description.name);
-        if (!kind.description.controls.empty() || name == QString::fromUtf8(Program::StartWindow))
-            EXPECT_TRUE(outcome.shown.contains(name)) << "the run never showed " << text(name);
+        EXPECT_TRUE(outcome.shown.contains(name)) << "the run never showed " << text(name);
     }
 }
 
@@ -50,13 +49,14 @@ TEST_P(ExerciserSeeded, KeepsEveryInvariantAndEndsOnYes)
     ASSERT_TRUE(outcome.failure.isEmpty()) << text(outcome.failure);
     EXPECT_TRUE(outcome.ended);
     EXPECT_GE(outcome.steps, GetParam().steps);
-    expectEveryWrittenWindowShown(outcome);
+    expectEveryWindowShown(outcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ExerciserSeeded, ::testing::ValuesIn(seededRuns),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// Step sequences that once broke an invariant, replayed as the exerciser printed them.
+// Step sequences in the syntax that a failing run prints: the edge paths of the program, and each
+// fault that the exerciser found, replayed.
 struct ScriptedRun {
     const char *name;
     const char *script;
@@ -64,6 +64,10 @@ struct ScriptedRun {
 
 const ScriptedRun scriptedRuns[] = {
     {"ExitQuestionAnsweredNoThenEscape", "click 主題單 Command2; answer No; answer Ok; close 主題單; answer Escape; answer Escape"},
+    {"EnterOnTheMenuAsksToLeave", "key 主題單 Return; answer No; answer Ok; key 主題單 Space; answer Escape; answer Ok"},
+    {"TabThenEnterOpensEvo3", "key 主題單 Tab; key 主題單 Return; key EVO3 Return"},
+    {"Evo3DraggedThenShrunkToNothing", "click 主題單 Command3; drag EVO3 VScroll1 100 700 755; resize EVO3 0 0; resize EVO3 11970 9690; minimise EVO3; arrow EVO3 VScroll1 +1; click EVO3 Command1"},
+    {"Evo7SheetAndBackByKeys", "click 主題單 Command5; key EVO7 Backtab; key EVO7 Return; key Form4 Return; key EVO7 Return"},
 };
 
 void PrintTo(const ScriptedRun &run, std::ostream *out)
