@@ -99,6 +99,11 @@ void Exerciser::step()
         apply(m_program, answer(box->button(QMessageBox::No) ? QStringLiteral("No") : QStringLiteral("Escape")));
         return;
     }
+    // The user meets a shown window once the window system has made it active, as it does for
+    // a new window or one the user turns to; the offscreen platform leaves that to the caller.
+    // A window without a client area is not mapped and stays inactive.
+    if (Window *shown = shownWindow(); !box && shown && !shown->isActiveWindow() && !shown->size().isEmpty())
+        QApplication::setActiveWindow(shown);
     const std::optional<Action> action = nextAction(box);
     if (!action)
         return;

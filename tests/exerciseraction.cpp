@@ -105,9 +105,8 @@ QString applyToWindow(Window &window, const Action &action)
         const auto stroke = keys().find(action.word);
         if (stroke == keys().end())
             return QStringLiteral("no key named %1").arg(action.word);
-        // A key goes to the window's focus control, where the window system delivers it once the
-        // window is active; the offscreen platform may not have activated it yet.
-        QWidget *focus = window.focusWidget();
+        // The window system delivers keys to the focus control of the active window only.
+        QWidget *focus = window.isActiveWindow() ? QApplication::focusWidget() : nullptr;
         sendKey(focus ? *focus : window, stroke->second);
         break;
     }

@@ -147,6 +147,8 @@ QString InvariantChecker::check()
         QString error = isScrolling(kind.description) ? checkScrollingPage(window) : checkStill(window);
         if (error.isEmpty())
             error = checkSizes(m_program.window(name));
+        if (error.isEmpty())
+            error = checkFixedFrame(window);
         if (error.isEmpty() && name == QString::fromUtf8(Program::StartWindow))
             error = checkClock(window);
         if (!error.isEmpty())
@@ -178,7 +180,32 @@ QString InvariantChecker::checkWindows() const
     }
     if (boxes > 1)
         return QStringLiteral("%1 message boxes are shown at once").arg(boxes);
-    return {};
+    return checkFocus(m_program.window(shown.front()));
+}
+
+QString InvariantChecker::checkFocus(const Window &window) const
+{
+    // Qt moves the focus off a control that hides only in the active window; any other window
+    // finds its focus afresh when it is activated.
+    const QWidget *focus = window.isActiveWindow() ? QApplication::focusWidget() : nullptr;
+    if (!focus)
+        return {};
+    for (const Control *c : window.controls())
+        if (c->widget() == focus && c->takesFocus() && c->visible())
+            return {};
+    return QStringLiteral("the focus on %1 is on %2, which is no shown control that takes it")
+        .arg(window.kindName(), QString::fromUtf8(focus->metaObject()->className()));
+}
+
+QString InvariantChecker::checkFixedFrame(const Window &window) const
+{
+    const WindowDescription &d = window.description();
+    if (d.borderStyle != BorderStyle::FixedDialog ||
+        (window.scaleWidth() == d.clientWidth && window.scaleHeight() == d.clientHeight &&
+         window.size() == QSize(qRound(d.clientWidth / window.twipsPerPixel()), qRound(d.clientHeight / window.twipsPerPixel()))))
+        return {};
+    return QStringLiteral("the fixed frame of %1 has a client area of %2x%3 twips, %4x%5 pixels")
+        .arg(window.kindName()).arg(window.scaleWidth()).arg(window.scaleHeight()).arg(window.width()).arg(window.height());
 }
 
 QString InvariantChecker::checkScrollingPage(const Window &page) const

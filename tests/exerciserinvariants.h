@@ -27,6 +27,8 @@ public:
 
 private:
     QString checkWindows() const;
+    QString checkFocus(const Window &window) const;
+    QString checkFixedFrame(const Window &window) const;
     QString checkScrollingPage(const Window &page) const;
     QString checkBars(const Window &page) const;
     QString checkStill(const Window &window) const;
