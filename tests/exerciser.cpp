@@ -212,7 +212,8 @@ std::optional<Action> Exerciser::randomClick(const Window &window)
             buttons.push_back(c->name());
     if (buttons.empty())
         return std::nullopt;
-    return Action{.kind = Action::Kind::Click, .window = window.kindName(),
+    return Action{.kind = Action::Kind::Click,
+                  .window = window.kindName(),
                   .control = buttons[static_cast<std::size_t>(pick(static_cast<int>(buttons.size())))]};
 }
 
@@ -269,7 +270,8 @@ void Exerciser::fail(const QString &what)
     const QString where = m_seed ? QStringLiteral("seed %1, step %2").arg(*m_seed).arg(m_step)
                                  : QStringLiteral("script step %1").arg(m_step);
     QStringList recent(m_recent.begin(), m_recent.end());
-    m_outcome.failure = QStringLiteral("%1: %2\nthe last steps: %3").arg(where, what, recent.join(QStringLiteral("; ")));
+    m_outcome.failure =
+        QStringLiteral("%1: %2\nthe last steps: %3").arg(where, what, recent.join(QStringLiteral("; ")));
 }
 
 int Exerciser::pick(int count)

@@ -3,9 +3,9 @@
 #include "exerciseraction.h"
 #include "exerciserinvariants.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QObject>
 
 #include <deque>
 #include <optional>
@@ -19,10 +19,10 @@ class Window;
 
 struct ExerciserOutcome {
     qint64 steps = 0;
-    bool ended = false;           // the program ended through the exit question
-    QString failure;              // empty when every step kept every invariant
-    std::set<QString> shown;      // the windows that the run brought up
-    std::size_t trail = 0;        // a hash of every step taken, equal for equal runs
+    bool ended = false;      // the program ended through the exit question
+    QString failure;         // empty when every step kept every invariant
+    std::set<QString> shown; // the windows that the run brought up
+    std::size_t trail = 0;   // a hash of every step taken, equal for equal runs
 };
 
 // Drives the whole program with user events, one step at a time, and checks the invariants
@@ -58,7 +58,7 @@ private:
     Program &m_program;
     InvariantChecker m_checker;
     std::vector<WindowKind> m_kinds;
-    bool m_trace; // prints every step as it is taken
+    bool m_trace;      // prints every step as it is taken
     QObject m_context; // owns the pending step
     QEventLoop *m_loop = nullptr;
     std::mt19937_64 m_random;

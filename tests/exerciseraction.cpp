@@ -42,12 +42,11 @@ const std::map<QString, KeyStroke> &keys()
 const std::map<QString, Action::Kind> &kindWords()
 {
     static const std::map<QString, Action::Kind> table{
-        {QStringLiteral("click"), Action::Kind::Click}, {QStringLiteral("key"), Action::Kind::Key},
-        {QStringLiteral("resize"), Action::Kind::Resize}, {QStringLiteral("frame"), Action::Kind::Frame},
-        {QStringLiteral("minimise"), Action::Kind::Minimise},
-        {QStringLiteral("arrow"), Action::Kind::Arrow}, {QStringLiteral("track"), Action::Kind::Track},
-        {QStringLiteral("drag"), Action::Kind::Drag}, {QStringLiteral("close"), Action::Kind::Close},
-        {QStringLiteral("answer"), Action::Kind::Answer},
+        {QStringLiteral("click"), Action::Kind::Click},       {QStringLiteral("key"), Action::Kind::Key},
+        {QStringLiteral("resize"), Action::Kind::Resize},     {QStringLiteral("frame"), Action::Kind::Frame},
+        {QStringLiteral("minimise"), Action::Kind::Minimise}, {QStringLiteral("arrow"), Action::Kind::Arrow},
+        {QStringLiteral("track"), Action::Kind::Track},       {QStringLiteral("drag"), Action::Kind::Drag},
+        {QStringLiteral("close"), Action::Kind::Close},       {QStringLiteral("answer"), Action::Kind::Answer},
     };
     return table;
 }
@@ -78,9 +77,9 @@ QString answerBox(const QString &word)
         sendKey(*box, {Qt::Key_Escape, Qt::NoModifier});
         return {};
     }
-    const std::map<QString, QMessageBox::StandardButton> buttons{
-        {QStringLiteral("Yes"), QMessageBox::Yes}, {QStringLiteral("No"), QMessageBox::No},
-        {QStringLiteral("Ok"), QMessageBox::Ok}};
+    const std::map<QString, QMessageBox::StandardButton> buttons{{QStringLiteral("Yes"), QMessageBox::Yes},
+                                                                 {QStringLiteral("No"), QMessageBox::No},
+                                                                 {QStringLiteral("Ok"), QMessageBox::Ok}};
     const auto found = buttons.find(word);
     QAbstractButton *button = found == buttons.end() ? nullptr : box->button(found->second);
     if (!button)
@@ -100,7 +99,9 @@ void drag(QScrollBar &bar, const std::vector<int> &positions)
 QString applyToWindow(Window &window, const Action &action)
 {
     switch (action.kind) {
-    case Action::Kind::Click: window.control<CommandButton>(action.control).click(); break;
+    case Action::Kind::Click:
+        window.control<CommandButton>(action.control).click();
+        break;
     case Action::Kind::Key: {
         const auto stroke = keys().find(action.word);
         if (stroke == keys().end())
@@ -110,7 +111,9 @@ QString applyToWindow(Window &window, const Action &action)
         sendKey(focus ? *focus : window, stroke->second);
         break;
     }
-    case Action::Kind::Resize: window.resizeClient(action.width, action.height); break;
+    case Action::Kind::Resize:
+        window.resizeClient(action.width, action.height);
+        break;
     case Action::Kind::Frame:
         window.resize(static_cast<int>(action.width), static_cast<int>(action.height));
         break;
@@ -123,13 +126,18 @@ QString applyToWindow(Window &window, const Action &action)
         window.control<ScrollBar>(action.control).qScrollBar()->triggerAction(step);
         break;
     }
-    case Action::Kind::Drag: drag(*window.control<ScrollBar>(action.control).qScrollBar(), action.positions); break;
+    case Action::Kind::Drag:
+        drag(*window.control<ScrollBar>(action.control).qScrollBar(), action.positions);
+        break;
     case Action::Kind::Minimise:
         window.showMinimized();
         window.showNormal();
         break;
-    case Action::Kind::Close: window.close(); break;
-    case Action::Kind::Answer: break;
+    case Action::Kind::Close:
+        window.close();
+        break;
+    case Action::Kind::Answer:
+        break;
     }
     return {};
 }
@@ -153,20 +161,29 @@ QString describe(const Action &action)
     if (action.kind != Action::Kind::Answer)
         words << action.window;
     switch (action.kind) {
-    case Action::Kind::Click: words << action.control; break;
+    case Action::Kind::Click:
+        words << action.control;
+        break;
     case Action::Kind::Key:
-    case Action::Kind::Answer: words << action.word; break;
+    case Action::Kind::Answer:
+        words << action.word;
+        break;
     case Action::Kind::Resize:
-    case Action::Kind::Frame: words << QString::number(action.width) << QString::number(action.height); break;
+    case Action::Kind::Frame:
+        words << QString::number(action.width) << QString::number(action.height);
+        break;
     case Action::Kind::Arrow:
-    case Action::Kind::Track: words << action.control << (action.direction > 0 ? QStringLiteral("+1") : QStringLiteral("-1")); break;
+    case Action::Kind::Track:
+        words << action.control << (action.direction > 0 ? QStringLiteral("+1") : QStringLiteral("-1"));
+        break;
     case Action::Kind::Drag:
         words << action.control;
         for (int position : action.positions)
             words << QString::number(position);
         break;
     case Action::Kind::Minimise:
-    case Action::Kind::Close: break;
+    case Action::Kind::Close:
+        break;
     }
     return words.join(QLatin1Char(' '));
 }
@@ -186,8 +203,12 @@ std::optional<std::vector<Action>> parseScript(const QString &script)
         (answer ? action.word : action.window) = words[1];
         bool ok = true;
         switch (action.kind) {
-        case Action::Kind::Click: action.control = words[2]; break;
-        case Action::Kind::Key: action.word = words[2]; break;
+        case Action::Kind::Click:
+            action.control = words[2];
+            break;
+        case Action::Kind::Key:
+            action.word = words[2];
+            break;
         case Action::Kind::Resize:
         case Action::Kind::Frame: {
             bool height = false;
@@ -208,7 +229,8 @@ std::optional<std::vector<Action>> parseScript(const QString &script)
             break;
         case Action::Kind::Minimise:
         case Action::Kind::Close:
-        case Action::Kind::Answer: break;
+        case Action::Kind::Answer:
+            break;
         }
         if (!ok)
             return std::nullopt;

@@ -78,16 +78,19 @@ Pass expectedPass(const Window &page)
     return pass;
 }
 
+QString rectText(const QRectF &rect)
+{
+    return QStringLiteral("%1,%2 %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 QString placeError(const Window &page, const Control &c, QRectF expected)
 {
     const QRectF actual(c.left() - page.scaleLeft(), c.top() - page.scaleTop(), c.width(), c.height());
     if (near(actual.x(), expected.x()) && near(actual.y(), expected.y()) && near(actual.width(), expected.width()) &&
         near(actual.height(), expected.height()))
         return {};
-    return QStringLiteral("%1 %2 stands at %3,%4 size %5x%6 on the client area, not %7,%8 size %9x%10")
-        .arg(page.kindName(), c.name())
-        .arg(actual.x()).arg(actual.y()).arg(actual.width()).arg(actual.height())
-        .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
+    return QStringLiteral("%1 %2 stands at %3 on the client area, not %4")
+        .arg(page.kindName(), c.name(), rectText(actual), rectText(expected));
 }
 
 int stackIndex(const Window &page, const Control &c)
@@ -108,21 +111,18 @@ std::vector<double> thresholds(const WindowDescription &page, double stored, boo
     }
     const double appears = reach + BarThickness;
     const double overflows = nearest + 32768 + BarThickness;
-    return {0, 1, BarThickness - 1, BarThickness, stored, appears - 1, appears, appears + 1, overflows,
-            overflows + 1, 60000};
+    return {0,       1,           BarThickness - 1, BarThickness,  stored, appears - 1,
+            appears, appears + 1, overflows,        overflows + 1, 60000};
 }
 
 } // namespace
 
-InvariantChecker::InvariantChecker(Program &program) : m_program(program), m_kinds(allWindowKinds())
-{
-}
+InvariantChecker::InvariantChecker(Program &program) : m_program(program), m_kinds(allWindowKinds()) {}
 
 bool InvariantChecker::isScrolling(const WindowDescription &description)
 {
-    return std::count_if(description.controls.begin(), description.controls.end(), [](const ControlDescription &d) {
-               return isBarOrCorner(QString::fromUtf8(d.name));
-           }) == 3;
+    return std::count_if(description.controls.begin(), description.controls.end(),
+                         [](const ControlDescription &d) { return isBarOrCorner(QString::fromUtf8(d.name)); }) == 3;
 }
 
 std::vector<double> InvariantChecker::thresholdWidths(const WindowDescription &page)
@@ -202,10 +202,15 @@ QString InvariantChecker::checkFixedFrame(const Window &window) const
     const WindowDescription &d = window.description();
     if (d.borderStyle != BorderStyle::FixedDialog ||
         (window.scaleWidth() == d.clientWidth && window.scaleHeight() == d.clientHeight &&
-         window.size() == QSize(qRound(d.clientWidth / window.twipsPerPixel()), qRound(d.clientHeight / window.twipsPerPixel()))))
+         window.size() ==
+             QSize(qRound(d.clientWidth / window.twipsPerPixel()), qRound(d.clientHeight / window.twipsPerPixel()))))
         return {};
     return QStringLiteral("the fixed frame of %1 has a client area of %2x%3 twips, %4x%5 pixels")
-        .arg(window.kindName()).arg(window.scaleWidth()).arg(window.scaleHeight()).arg(window.width()).arg(window.height());
+        .arg(window.kindName())
+        .arg(window.scaleWidth())
+        .arg(window.scaleHeight())
+        .arg(window.width())
+        .arg(window.height());
 }
 
 QString InvariantChecker::checkScrollingPage(const Window &page) const
@@ -216,13 +221,21 @@ QString InvariantChecker::checkScrollingPage(const Window &page) const
         return {};
     if (!near(page.scaleLeft(), h.value()) || !near(page.scaleTop(), v.value()))
         return QStringLiteral("%1's origin is %2,%3 while the bars read %4,%5")
-            .arg(page.kindName()).arg(page.scaleLeft()).arg(page.scaleTop()).arg(h.value()).arg(v.value());
+            .arg(page.kindName())
+            .arg(page.scaleLeft())
+            .arg(page.scaleTop())
+            .arg(h.value())
+            .arg(v.value());
     for (std::size_t i = 0; i < page.description().controls.size(); ++i) {
         const ControlDescription &d = page.description().controls[i];
         const Control &c = *page.controls()[i];
         if (isContent(d) && (!near(c.left(), d.left) || !near(c.top(), d.top)))
             return QStringLiteral("%1 %2 reads %3,%4, not its design position %5,%6")
-                .arg(page.kindName(), c.name()).arg(c.left()).arg(c.top()).arg(d.left).arg(d.top);
+                .arg(page.kindName(), c.name())
+                .arg(c.left())
+                .arg(c.top())
+                .arg(d.left)
+                .arg(d.top);
     }
     return expectedPass(page).complete ? checkBars(page) : QString();
 }
@@ -236,10 +249,20 @@ QString InvariantChecker::checkBars(const Window &page) const
     const QString name = page.kindName();
     if (h.max() != pass.overflowX || v.max() != pass.overflowY)
         return QStringLiteral("%1's bars have Max %2,%3, not the overflow %4,%5")
-            .arg(name).arg(h.max()).arg(v.max()).arg(pass.overflowX).arg(pass.overflowY);
-    if (h.visible() != pass.needH() || v.visible() != pass.needV() || corner.visible() != (pass.needH() && pass.needV()))
+            .arg(name)
+            .arg(h.max())
+            .arg(v.max())
+            .arg(pass.overflowX)
+            .arg(pass.overflowY);
+    if (h.visible() != pass.needH() || v.visible() != pass.needV() ||
+        corner.visible() != (pass.needH() && pass.needV()))
         return QStringLiteral("%1 shows HScroll1 %2, VScroll1 %3, Picture1 %4 at overflow %5,%6")
-            .arg(name).arg(h.visible()).arg(v.visible()).arg(corner.visible()).arg(pass.overflowX).arg(pass.overflowY);
+            .arg(name)
+            .arg(h.visible())
+            .arg(v.visible())
+            .arg(corner.visible())
+            .arg(pass.overflowX)
+            .arg(pass.overflowY);
     const double width = page.scaleWidth();
     const double height = page.scaleHeight();
     const double vw = v.width();
@@ -258,10 +281,10 @@ QString InvariantChecker::checkBars(const Window &page) const
     const QRect vPixels = v.widget()->geometry();
     if ((pass.needH() && (hPixels.x() != 0 || hPixels.y() + hPixels.height() != page.height())) ||
         (pass.needV() && (vPixels.y() != 0 || vPixels.x() + vPixels.width() != page.width())))
-        return QStringLiteral("%1's bars stand at %2,%3 %4x%5 and %6,%7 %8x%9 pixels in a client area of %10x%11")
-            .arg(name).arg(hPixels.x()).arg(hPixels.y()).arg(hPixels.width()).arg(hPixels.height())
-            .arg(vPixels.x()).arg(vPixels.y()).arg(vPixels.width()).arg(vPixels.height())
-            .arg(page.width()).arg(page.height());
+        return QStringLiteral("%1's bars stand at %2 and %3 pixels in a client area of %4 x %5")
+            .arg(name, rectText(hPixels), rectText(vPixels))
+            .arg(page.width())
+            .arg(page.height());
     int frontmostContent = -1;
     for (const Control *c : page.controls())
         if (c->widget() && !isBarOrCorner(c->name()))
@@ -275,7 +298,10 @@ QString InvariantChecker::checkBars(const Window &page) const
 QString InvariantChecker::checkStill(const Window &window) const
 {
     if (window.scaleLeft() != 0 || window.scaleTop() != 0)
-        return QStringLiteral("%1's origin moved to %2,%3").arg(window.kindName()).arg(window.scaleLeft()).arg(window.scaleTop());
+        return QStringLiteral("%1's origin moved to %2,%3")
+            .arg(window.kindName())
+            .arg(window.scaleLeft())
+            .arg(window.scaleTop());
     for (std::size_t i = 0; i < window.description().controls.size(); ++i) {
         const ControlDescription &d = window.description().controls[i];
         const Control &c = *window.controls()[i];
@@ -295,7 +321,9 @@ QString InvariantChecker::checkSizes(const Window &window)
             sizes->second.push_back(size);
         else if (!isBarOrCorner(c.name()) && sizes->second[i] != size)
             return QStringLiteral("%1 %2 changed its size to %3x%4")
-                .arg(window.kindName(), c.name()).arg(size.width()).arg(size.height());
+                .arg(window.kindName(), c.name())
+                .arg(size.width())
+                .arg(size.height());
     }
     return {};
 }

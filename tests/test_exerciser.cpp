@@ -63,11 +63,15 @@ struct ScriptedRun {
 };
 
 const ScriptedRun scriptedRuns[] = {
-    {"ExitQuestionAnsweredNoThenEscape", "click 主題單 Command2; answer No; answer Ok; close 主題單; answer Escape; answer Escape"},
-    {"EnterOnTheMenuAsksToLeave", "key 主題單 Return; answer No; answer Ok; key 主題單 Space; answer Escape; answer Ok"},
+    {"ExitQuestionAnsweredNoThenEscape",
+     "click 主題單 Command2; answer No; answer Ok; close 主題單; answer Escape; answer Escape"},
+    {"EnterOnTheMenuAsksToLeave",
+     "key 主題單 Return; answer No; answer Ok; key 主題單 Space; answer Escape; answer Ok"},
     {"TabThenEnterOpensEvo3", "key 主題單 Tab; key 主題單 Return; key EVO3 Return"},
-    {"Evo3DraggedThenShrunkToNothing", "click 主題單 Command3; drag EVO3 VScroll1 100 700 755; resize EVO3 0 0; resize EVO3 11970 9690; minimise EVO3; arrow EVO3 VScroll1 +1; click EVO3 Command1"},
-    {"Evo7SheetAndBackByKeys", "click 主題單 Command5; key EVO7 Backtab; key EVO7 Return; key Form4 Return; key EVO7 Return"},
+    {"Evo3DraggedThenShrunkToNothing", "click 主題單 Command3; drag EVO3 VScroll1 100 700 755; resize EVO3 0 0; resize "
+                                       "EVO3 11970 9690; minimise EVO3; arrow EVO3 VScroll1 +1; click EVO3 Command1"},
+    {"Evo7SheetAndBackByKeys",
+     "click 主題單 Command5; key EVO7 Backtab; key EVO7 Return; key Form4 Return; key EVO7 Return"},
 };
 
 void PrintTo(const ScriptedRun &run, std::ostream *out)

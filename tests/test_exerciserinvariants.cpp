@@ -33,27 +33,31 @@ struct Breakage {
 };
 
 const Breakage breakages[] = {
-    {"SecondWindowShown", [](Program &p) { openEvo3(p); menuOf(p).show(); }, "2 windows of the program are shown"},
+    {"SecondWindowShown",
+     [](Program &p) {
+         openEvo3(p);
+         menuOf(p).show();
+     },
+     "2 windows of the program are shown"},
     {"NoWindowShown", [](Program &p) { menuOf(p).hide(); }, "0 windows of the program are shown"},
-    {"ContentOffItsDesignPosition",
-     [](Program &p) { openEvo3(p).control(QStringLiteral("Label3")).move(960, 4500); }, "not its design position"},
+    {"ContentOffItsDesignPosition", [](Program &p) { openEvo3(p).control(QStringLiteral("Label3")).move(960, 4500); },
+     "not its design position"},
     {"OriginApartFromTheBar", [](Program &p) { openEvo3(p).setScaleTop(100); }, "while the bars read"},
     {"MaxApartFromTheOverflow",
      [](Program &p) { openEvo3(p).control<ScrollBar>(QStringLiteral("VScroll1")).setMax(700); }, "not the overflow"},
-    {"BarShownWithoutOverflow",
-     [](Program &p) { openEvo3(p).control(QStringLiteral("HScroll1")).setVisible(true); }, "shows HScroll1"},
+    {"BarShownWithoutOverflow", [](Program &p) { openEvo3(p).control(QStringLiteral("HScroll1")).setVisible(true); },
+     "shows HScroll1"},
     {"BarOffTheClientEdge",
      [](Program &p) {
          Control &bar = openEvo3(p).control(QStringLiteral("VScroll1"));
          bar.move(bar.left() - 15, bar.top());
      },
      "VScroll1 stands at"},
-    {"ContentAboveTheBars",
-     [](Program &p) { openEvo3(p).control(QStringLiteral("Command1")).zOrderTop(); }, "not frontmost"},
-    {"MenuButtonMoved",
-     [](Program &p) { menuOf(p).control(QStringLiteral("Command3")).move(0, 0); }, "Command3 moved"},
-    {"MenuButtonResized",
-     [](Program &p) { menuOf(p).control(QStringLiteral("Command3")).setWidth(15); }, "changed its size"},
+    {"ContentAboveTheBars", [](Program &p) { openEvo3(p).control(QStringLiteral("Command1")).zOrderTop(); },
+     "not frontmost"},
+    {"MenuButtonMoved", [](Program &p) { menuOf(p).control(QStringLiteral("Command3")).move(0, 0); }, "Command3 moved"},
+    {"MenuButtonResized", [](Program &p) { menuOf(p).control(QStringLiteral("Command3")).setWidth(15); },
+     "changed its size"},
     {"ClockLineWithoutItsPrefix",
      [](Program &p) { menuOf(p).control<Label>(QStringLiteral("Label6")).setCaption(QStringLiteral("12:00:00")); },
      "the clock line reads"},
@@ -109,7 +113,8 @@ TEST(ExerciserReport, RunTimeErrorInAHandlerFailsTheStep)
         throw RuntimeError::overflow();
     });
     Exerciser exerciser(*program);
-    const ExerciserOutcome outcome = exerciser.runScript(*parseScript(QStringLiteral("key 主題單 Tab; click 主題單 Command11")));
+    const ExerciserOutcome outcome =
+        exerciser.runScript(*parseScript(QStringLiteral("key 主題單 Tab; click 主題單 Command11")));
     EXPECT_TRUE(outcome.failure.startsWith(QStringLiteral("script step 2: run-time error 6")))
         << outcome.failure.toStdString();
     EXPECT_TRUE(outcome.failure.contains(QStringLiteral("the last steps: key 主題單 Tab; click 主題單 Command11")));
