@@ -165,7 +165,7 @@ Action Exerciser::leavingAction(QMessageBox *box, Window *shown)
 Action Exerciser::randomAnswer(const QMessageBox &box)
 {
     // Yes to the exit question is kept for the end of the run.
-    std::vector<QString> answers{QStringLiteral("Escape")};
+    std::vector<QString> answers{QStringLiteral("Escape"), QStringLiteral("Close")};
     if (box.button(QMessageBox::No))
         answers.push_back(QStringLiteral("No"));
     if (box.button(QMessageBox::Ok))

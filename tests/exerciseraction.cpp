@@ -73,6 +73,10 @@ QString answerBox(const QString &word)
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return QStringLiteral("no message box is open");
+    if (word == QLatin1String("Close")) {
+        box->close();
+        return {};
+    }
     if (word == QLatin1String("Escape")) {
         sendKey(*box, {Qt::Key_Escape, Qt::NoModifier});
         return {};

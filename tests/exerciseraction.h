@@ -11,7 +11,7 @@ class Program;
 // rows, so a step printed by a failing run can be pasted back as a row:
 //   click W BUTTON | key W KEY | resize W WIDTH HEIGHT (client twips) | frame W WIDTH HEIGHT (pixels)
 //   minimise W (and restore it) | arrow W BAR +1|-1 | track W BAR +1|-1 | drag W BAR P1 P2 ...
-//   close W | answer Yes|No|Ok|Escape
+//   close W | answer Yes|No|Ok|Escape|Close (by the box's title bar)
 struct Action {
     enum class Kind { Click, Key, Resize, Frame, Minimise, Arrow, Track, Drag, Close, Answer };
     Kind kind = Kind::Key;

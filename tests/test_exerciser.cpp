@@ -64,7 +64,7 @@ struct ScriptedRun {
 
 const ScriptedRun scriptedRuns[] = {
     {"ExitQuestionAnsweredNoThenEscape",
-     "click 主題單 Command2; answer No; answer Ok; close 主題單; answer Escape; answer Escape"},
+     "click 主題單 Command2; answer No; answer Ok; close 主題單; answer Escape; answer Close"},
     {"EnterOnTheMenuAsksToLeave",
      "key 主題單 Return; answer No; answer Ok; key 主題單 Space; answer Escape; answer Ok"},
     {"TabThenEnterOpensEvo3", "key 主題單 Tab; key 主題單 Return; key EVO3 Return"},
