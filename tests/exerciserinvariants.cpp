@@ -5,6 +5,8 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
 
@@ -333,9 +335,17 @@ QString InvariantChecker::checkClock(const Window &menu) const
     const QString caption = menu.control<Label>(QStringLiteral("Label6")).caption();
     if (caption == clockStored)
         return {};
+    // The date-time in the user's default form: today's short date (yesterday's just after
+    // midnight), then the time of day, on one line.
     const QString middle = caption.mid(clockPrefix.size(), caption.size() - clockPrefix.size() - clockSuffix.size());
-    const bool dateTime = std::any_of(middle.begin(), middle.end(), [](QChar c) { return c.isDigit(); }) &&
-                          !middle.contains(u'\n') && !middle.contains(u'\r');
+    const QDate today = QDate::currentDate();
+    bool dateTime = false;
+    for (const QDate day : {today, today.addDays(-1)}) {
+        const QString date = QLocale::system().toString(day, QLocale::ShortFormat);
+        const QString time = middle.mid(date.size());
+        dateTime = dateTime || (middle.startsWith(date) && time.size() > 1 && time[0] == u' ' && time[1].isDigit() &&
+                                !middle.contains(u'\n'));
+    }
     if (caption.startsWith(clockPrefix) && caption.endsWith(clockSuffix) && dateTime)
         return {};
     return QStringLiteral("the clock line reads \"%1\"").arg(caption);

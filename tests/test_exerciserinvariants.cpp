@@ -61,6 +61,13 @@ const Breakage breakages[] = {
     {"ClockLineWithoutItsPrefix",
      [](Program &p) { menuOf(p).control<Label>(QStringLiteral("Label6")).setCaption(QStringLiteral("12:00:00")); },
      "the clock line reads"},
+    {"ClockLineWithAnOldDate",
+     [](Program &p) {
+         menuOf(p)
+             .control<Label>(QStringLiteral("Label6"))
+             .setCaption(QStringLiteral("》　現在時間 . . . 1/1/01 10:00:00 AM　《"));
+     },
+     "the clock line reads"},
 };
 
 void PrintTo(const Breakage &breakage, std::ostream *out)
@@ -74,6 +81,8 @@ TEST_P(InvariantBreakage, IsReported)
 {
     auto program = startProgram();
     InvariantChecker checker(*program);
+    // The clock line in the form the program gives it passes.
+    menuOf(*program).control<Timer>(QStringLiteral("Timer1")).tick();
     ASSERT_EQ(checker.check().toStdString(), "");
     GetParam().breakState(*program);
     EXPECT_TRUE(checker.check().contains(QString::fromUtf8(GetParam().reported))) << checker.check().toStdString();
