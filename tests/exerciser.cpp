@@ -116,7 +116,7 @@ void Exerciser::step()
         m_recent.pop_front();
     if (action->kind == Action::Kind::Answer)
         m_answered = box;
-    if (const QString error = apply(m_program, *action); !error.isEmpty())
+    if (const QString error = apply(m_program, *action, [this] { return m_checker.check(); }); !error.isEmpty())
         fail(error);
     if (m_stopping || m_ended)
         return;

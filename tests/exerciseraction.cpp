@@ -92,15 +92,20 @@ QString answerBox(const QString &word)
     return {};
 }
 
-void drag(QScrollBar &bar, const std::vector<int> &positions)
+QString drag(QScrollBar &bar, const std::vector<int> &positions, const std::function<QString()> &whileHeld)
 {
     bar.setSliderDown(true);
-    for (int position : positions)
-        bar.setSliderPosition(position);
+    QString error;
+    for (auto position = positions.begin(); position != positions.end() && error.isEmpty(); ++position) {
+        bar.setSliderPosition(*position);
+        if (whileHeld)
+            error = whileHeld();
+    }
     bar.setSliderDown(false);
+    return error;
 }
 
-QString applyToWindow(Window &window, const Action &action)
+QString applyToWindow(Window &window, const Action &action, const std::function<QString()> &whileHeld)
 {
     switch (action.kind) {
     case Action::Kind::Click:
@@ -131,8 +136,7 @@ QString applyToWindow(Window &window, const Action &action)
         break;
     }
     case Action::Kind::Drag:
-        drag(*window.control<ScrollBar>(action.control).qScrollBar(), action.positions);
-        break;
+        return drag(*window.control<ScrollBar>(action.control).qScrollBar(), action.positions, whileHeld);
     case Action::Kind::Minimise:
         window.showMinimized();
         window.showNormal();
@@ -243,14 +247,14 @@ std::optional<std::vector<Action>> parseScript(const QString &script)
     return actions;
 }
 
-QString apply(Program &program, const Action &action)
+QString apply(Program &program, const Action &action, const std::function<QString()> &whileHeld)
 {
     if (action.kind == Action::Kind::Answer)
         return answerBox(action.word);
     if (!program.isBuilt(action.window) || !program.window(action.window).isVisible())
         return QStringLiteral("%1 is not shown").arg(action.window);
     try {
-        return applyToWindow(program.window(action.window), action);
+        return applyToWindow(program.window(action.window), action, whileHeld);
     } catch (const RuntimeError &error) {
         return QStringLiteral("%1: %2").arg(describe(action), error.message());
     }

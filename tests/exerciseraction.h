@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,5 +34,6 @@ std::optional<std::vector<Action>> parseScript(const QString &script);
 const std::vector<QString> &keyNames();
 
 // Carries the action out on the program as the user would; an error text when it cannot be
-// carried out (its window is not shown, a control is missing, no message box is open).
-QString apply(Program &program, const Action &action);
+// carried out (its window is not shown, a control is missing, no message box is open) or when
+// whileHeld, run after each move of a dragged thumb, reports one.
+QString apply(Program &program, const Action &action, const std::function<QString()> &whileHeld = {});

@@ -129,4 +129,15 @@ TEST(ExerciserReport, RunTimeErrorInAHandlerFailsTheStep)
     EXPECT_TRUE(outcome.failure.contains(QStringLiteral("the last steps: key 主題單 Tab; click 主題單 Command11")));
 }
 
+TEST(ExerciserReport, ThumbThatDoesNotPanWhileHeldIsReported)
+{
+    auto program = startProgram();
+    openEvo3(*program).control<ScrollBar>(QStringLiteral("VScroll1")).setScrollHandler([] {});
+    Exerciser exerciser(*program);
+    const ExerciserOutcome outcome = exerciser.runScript(*parseScript(QStringLiteral("drag EVO3 VScroll1 300 500")));
+    EXPECT_TRUE(
+        outcome.failure.startsWith(QStringLiteral("script step 1: EVO3's origin is 0,0 while the bars read 0,300")))
+        << outcome.failure.toStdString();
+}
+
 } // namespace
