@@ -81,13 +81,7 @@ inline constexpr Twips BarThickness = 350;
 // The real program, started with its menu shown, and the user's ways through it.
 class CarPageSession {
 public:
-    // A run-time error fails the test instead of ending the test program.
-    CarPageSession()
-    {
-        setFatalErrorHandler([](const RuntimeError &error) { ADD_FAILURE() << error.text().toStdString(); });
-        m_program = startProgram();
-    }
-    ~CarPageSession() { setFatalErrorHandler({}); }
+    CarPageSession() : m_program(startProgram()) {}
 
     Program &program() { return *m_program; }
 
@@ -209,6 +203,7 @@ public:
     }
 
 private:
+    FailOnRuntimeError m_failOnError;
     std::unique_ptr<Program> m_program;
 };
 

@@ -77,18 +77,6 @@ inline Window &pressInTurn(Program &program, const std::vector<Press> &presses, 
     return window;
 }
 
-// A run-time error in a handler fails the test at once instead of waiting on its message box.
-class FailOnRuntimeError {
-public:
-    FailOnRuntimeError()
-    {
-        setFatalErrorHandler([](const RuntimeError &error) { ADD_FAILURE() << error.text().toStdString(); });
-    }
-    ~FailOnRuntimeError() { setFatalErrorHandler(nullptr); }
-    FailOnRuntimeError(const FailOnRuntimeError &) = delete;
-    FailOnRuntimeError &operator=(const FailOnRuntimeError &) = delete;
-};
-
 // A started program with one page opened from the menu by its page button.
 class OpenedPage : public ::testing::Test {
 protected:

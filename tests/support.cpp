@@ -3,12 +3,16 @@
 #include "navigation.h"
 #include "pages.h"
 #include "program.h"
+#include "runtimeerror.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 MessageBoxAnswerer::MessageBoxAnswerer(std::initializer_list<QMessageBox::StandardButton> answers)
     : m_answers(answers), m_timer(std::make_unique<QTimer>())
@@ -37,8 +41,17 @@ void MessageBoxAnswerer::poll()
     if (answer == QMessageBox::NoButton) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(box, &escape);
+    } else if (answer == PressEnter) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+    } else if (answer == CloseByTitleBar) {
+        box->close();
     } else if (auto *button = box->button(answer)) {
         button->click();
+    } else {
+        // Closing the box anyway keeps the test from waiting on it for ever.
+        ADD_FAILURE() << "the box \"" << box->text().toStdString() << "\" has no button " << answer;
+        box->done(QMessageBox::NoButton);
     }
 }
 
@@ -60,4 +73,55 @@ std::unique_ptr<Program> startProgram()
     MessageBoxAnswerer welcome({QMessageBox::Ok});
     program->start();
     return program;
+}
+
+void pressKey(int key, Qt::KeyboardModifiers modifiers, QWidget *target)
+{
+    QWidget *receiver = target ? target : QApplication::focusWidget();
+    if (!receiver)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(receiver, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(receiver, &release);
+}
+
+std::vector<InkBand> inkBands(const QImage &image, const QRect &area, Qt::Orientation direction,
+                              const std::function<bool(QColor)> &isInk)
+{
+    const QRect clipped = area.intersected(image.rect());
+    const bool rows = direction == Qt::Vertical;
+    const int outerFirst = rows ? clipped.top() : clipped.left();
+    const int outerLast = rows ? clipped.bottom() : clipped.right();
+    const int innerFirst = rows ? clipped.left() : clipped.top();
+    const int innerLast = rows ? clipped.right() : clipped.bottom();
+    std::vector<InkBand> bands;
+    bool inBand = false;
+    for (int outer = outerFirst; outer <= outerLast; ++outer) {
+        bool ink = false;
+        for (int inner = innerFirst; inner <= innerLast && !ink; ++inner)
+            ink = isInk(rows ? image.pixelColor(inner, outer) : image.pixelColor(outer, inner));
+        if (ink && !inBand)
+            bands.push_back({outer, outer});
+        else if (ink)
+            bands.back().last = outer;
+        inBand = ink;
+    }
+    return bands;
+}
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toUtf8().replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t").toStdString()
+         << '"';
+}
+
+FailOnRuntimeError::FailOnRuntimeError()
+{
+    setFatalErrorHandler([](const RuntimeError &error) { ADD_FAILURE() << error.text().toStdString(); });
+}
+
+FailOnRuntimeError::~FailOnRuntimeError()
+{
+    setFatalErrorHandler({});
 }

@@ -1,10 +1,13 @@
 #include "carpages.h"
+#include "widgets.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -25,16 +28,13 @@ struct SheetCase {
     int blanks;
     std::vector<int> withoutTabs;  // line numbers from 1
     std::vector<int> withoutBlank; // data lines with no blank between the colon and the second tab
-    // Values that the label's stored size keeps off their line: wrapped whole onto the next
-    // line, or below the label's bottom edge.
-    int valuesWrapped;
-    int valuesCutOff;
+    std::size_t valueColumns; // the tab stops the values reach
 };
 
 const SheetCase sheets[] = {
-    {"Form5", "Command1", "F355", "Command2", "Form5", "Label5", 14, 323, 24, 10, {1, 13}, {2, 8, 9, 10, 11, 12, 14}, 0, 1},
-    {"Form6", "Command7", "Form1", "Command2", "Form6", "Label3", 26, 424, 44, 26, {1, 11, 20, 23}, {2}, 1, 2},
-    {"Form7", "Command8", "MotoRex", "Command2", "Form7", "Label3", 21, 517, 36, 48, {1, 8, 15}, {2}, 0, 0},
+    {"Form5", "Command1", "F355", "Command2", "Form5", "Label5", 14, 323, 24, 10, {1, 13}, {2, 8, 9, 10, 11, 12, 14}, 2},
+    {"Form6", "Command7", "Form1", "Command2", "Form6", "Label3", 26, 424, 44, 26, {1, 11, 20, 23}, {2}, 2},
+    {"Form7", "Command8", "MotoRex", "Command2", "Form7", "Label3", 21, 517, 36, 48, {1, 8, 15}, {2}, 2},
 };
 
 void PrintTo(const SheetCase &row, std::ostream *out) { *out << row.name; }
@@ -118,21 +118,25 @@ std::vector<double> valueStarts(Window &window, Label &label)
     return starts;
 }
 
-TEST_P(SheetTest, ValuesStartAtOneColumnOnTheScreen)
+// The values stand on the label's tab stops, every eight average character widths; a
+// heading of three characters and one of five reach different stops, so a sheet's values
+// take two columns.
+TEST_P(SheetTest, ValuesStartOnTheTabStopsOnTheScreen)
 {
     const SheetCase &sheet = GetParam();
     Window &window = openSheet();
-    const std::vector<double> starts = valueStarts(window, sheetLabel(window));
+    Label &label = sheetLabel(window);
+    const double stop = static_cast<LabelWidget *>(label.widget())->layout().tabStopDistance();
+    const std::vector<double> starts = valueStarts(window, label);
     ASSERT_FALSE(starts.empty());
-    // A value pushed whole onto the next line starts at the label's left edge.
-    const double column = *std::max_element(starts.begin(), starts.end());
-    const auto wrapped = std::count_if(starts.begin(), starts.end(), [](double x) { return x >= 0 && x < 10; });
-    const auto cutOff = std::count(starts.begin(), starts.end(), -1.0);
-    EXPECT_EQ(wrapped, sheet.valuesWrapped) << ::testing::PrintToString(starts);
-    EXPECT_EQ(cutOff, sheet.valuesCutOff) << ::testing::PrintToString(starts);
-    for (double x : starts)
-        if (x >= 10)
-            EXPECT_LE(column - x, 4) << ::testing::PrintToString(starts);
+    std::set<long> columns;
+    for (double x : starts) {
+        ASSERT_GT(x, 0) << "a value is not on its line: " << ::testing::PrintToString(starts);
+        const long column = std::lround(x / stop);
+        EXPECT_LE(std::abs(x - column * stop), 4) << ::testing::PrintToString(starts);
+        columns.insert(column);
+    }
+    EXPECT_EQ(columns.size(), sheet.valueColumns) << ::testing::PrintToString(starts);
 }
 
 INSTANTIATE_TEST_SUITE_P(CarSheets, SheetTest, ::testing::ValuesIn(sheets), caseName<SheetCase>);

@@ -60,7 +60,7 @@ protected:
         return page;
     }
 
-    evopages::FailOnRuntimeError fatalErrors;
+    FailOnRuntimeError fatalErrors;
     std::unique_ptr<Program> program;
 };
 

@@ -65,7 +65,7 @@ QStringList visibleWindows()
 // built once however often it is opened.
 TEST(Walkthrough, EveryNavigationButtonLeadsToItsTargetAndBack)
 {
-    const evopages::FailOnRuntimeError fatalErrors;
+    const FailOnRuntimeError fatalErrors;
     const auto program = startProgram();
     for (int round = 1; round <= 2; ++round) {
         for (const Step &step : walk) {

@@ -133,7 +133,8 @@ const Picture &PictureControl::picture() const
 
 ScrollBar::ScrollBar(Window &window, const ControlDescription &description)
     : Control(window, description),
-      m_bar(new QScrollBar(description.kind == ControlKind::HScrollBar ? Qt::Horizontal : Qt::Vertical, &window))
+      m_bar(new ScrollBarWidget(description.kind == ControlKind::HScrollBar ? Qt::Horizontal : Qt::Vertical,
+                                &window))
 {
     m_bar->setRange(0, 32767);
     m_bar->setSingleStep(1);

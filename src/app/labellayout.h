@@ -28,7 +28,7 @@ public:
     void draw(QPainter &painter, QPointF innerTopLeft) const;
 
 private:
-    std::vector<std::unique_ptr<QTextLayout>> m_paragraphs;
+    std::vector<std::unique_ptr<QTextLayout>> m_lineLayouts; // one for each line
     std::vector<LaidOutLine> m_lines;
     double m_tabStop = 0;
 };

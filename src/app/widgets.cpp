@@ -33,7 +33,9 @@ void ButtonWidget::paintEvent(QPaintEvent *)
 void ButtonWidget::keyPressEvent(QKeyEvent *event)
 {
     // Outside a dialog a Qt push button ignores Enter; the program's buttons take it.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter comes with the keypad modifier.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
         click();
         return;
     }
@@ -42,6 +44,22 @@ void ButtonWidget::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+ScrollBarWidget::ScrollBarWidget(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
+{
+}
+
+void ScrollBarWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (orientation() == Qt::Horizontal && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const bool forward = (key == Qt::Key_Right) != isRightToLeft();
+        triggerAction(forward ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 LabelWidget::LabelWidget(QColor background, QColor text, Alignment alignment, bool border, QWidget *parent)

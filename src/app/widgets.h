@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <memory>
@@ -19,6 +20,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A standard scroll bar. Qt inverts a scroll bar's controls for the wheel, which also turns
+// the Left and Right keys around on a horizontal bar; here Right moves it right.
+class ScrollBarWidget : public QScrollBar {
+public:
+    ScrollBarWidget(Qt::Orientation orientation, QWidget *parent);
+
+protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 

@@ -30,6 +30,11 @@ Qt::WindowFlags flagsFor(const WindowDescription &description)
     return flags;
 }
 
+bool drawnOnSurface(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::Image;
+}
+
 std::unique_ptr<Control> makeControl(Window &window, const ControlDescription &description)
 {
     switch (description.kind) {
@@ -75,9 +80,12 @@ void Window::buildControls()
         m_controls.push_back(makeControl(*this, description));
         m_order.push_back(m_controls.back().get());
     }
-    // The first control in stored order lies on top.
-    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
-        (*it)->zOrderTop();
+    // The first control in stored order lies on top, but labels and images are drawn on the
+    // window's surface and so lie below every button, picture box and scroll bar.
+    for (const bool onSurface : {true, false})
+        for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
+            if (drawnOnSurface((*it)->kind()) == onSurface)
+                (*it)->zOrderTop();
     applyTabOrder();
 }
 
