@@ -27,8 +27,8 @@ struct ExerciserOutcome {
 
 // Drives the whole program with user events, one step at a time, and checks the invariants
 // after each step. Each step posts the next before it acts, so the steps go on inside the
-// message boxes' own event loops as a user's clicks would. After its steps the run leaves by the exit
-// button, answers Yes, and expects the program to end.
+// message boxes' own event loops as a user's clicks would. After its steps the run leaves by
+// the exit button, answers Yes, and expects the program to end.
 class Exerciser {
 public:
     explicit Exerciser(Program &program);
