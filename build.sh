@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for Dravelin, builds it, then starts it or runs the test suite.
 #   bash build.sh run    install what is missing, build, start the program
-#   bash build.sh test   install what is missing, build, run every test
+#   bash build.sh test   install what is missing, build, run every test, then all of them again
+#                        in a second build with the sanitizers
 set -euo pipefail
 
 cd "$(dirname "$0")"
@@ -34,3 +35,14 @@ if [ "$mode" = run ]; then
     exec build/dravelin
 fi
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The whole suite once more, built with AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer; any report fails the test that caused it. Dynamic TLS is not tracked: the
+# leak checker misreads the dynamic TLS of Qt's dlopen'ed platform plugin at exit and crashes
+# now and then ("Tracer caught signal 11"), a fault of the checker, not a report.
+export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELIN_SANITIZE=ON
+cmake --build build-sanitize --parallel
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
