@@ -7,25 +7,7 @@
 set -euo pipefail
 program=$1
 
-# Xvfb picks a free display itself and writes its number to the pipe.
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-[ -s "$displayfile" ] || { echo "FAIL: Xvfb did not start" >&2; kill "$xvfb"; exit 1; }
-export DISPLAY=":$(head -n 1 "$displayfile")"
-rm -f "$displayfile"
-app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/display.sh"
 
 # Waits up to 10 s until $2 visible windows are on the display (one by default), one of them titled
 # exactly $1; prints its id.
@@ -42,21 +24,7 @@ wait_shown() {
     return 1
 }
 
-# The window $1 titled $2 must have a client area of $3 x $4 pixels.
-expect_size() {
-    local geometry width height
-    geometry=$(xwininfo -id "$1")
-    width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-    height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-    [ "$width" = "$3" ] && [ "$height" = "$4" ] || fail "$2 has a client area of ${width}x${height}, not $3x$4"
-}
-
 click() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
-
-press() {
-    xdotool windowfocus --sync "$1"
-    xdotool key --clearmodifiers "$2"
-}
 
 # Opens a window from window $1 by a click at $2,$3 and checks that the window titled $4 alone is
 # shown with a client area of $5 x $6 pixels; prints its id.
@@ -68,11 +36,7 @@ open_by_click() {
     echo "$id"
 }
 
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-
-QT_QPA_PLATFORM=xcb "$program" &
-app=$!
+start_program "$program"
 
 welcome=$(wait_shown "Dravelin") || fail "no welcome box"
 press "$welcome" Return
@@ -123,14 +87,4 @@ press "$question" Return
 goodbye=$(wait_shown "結束" 2) || fail "Yes did not show the goodbye box"
 press "$goodbye" Return
 
-for _ in $(seq 30); do
-    if ! kill -0 "$app" 2>/dev/null; then
-        wait "$app" && status=0 || status=$?
-        app=
-        [ "$status" = 0 ] || fail "the program exited with status $status"
-        echo "1 passed, 0 failed"
-        exit 0
-    fi
-    sleep 0.1
-done
-fail "the program did not end within three seconds of the goodbye box"
+expect_exit_zero
