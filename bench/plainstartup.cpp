@@ -5,7 +5,7 @@
 // The same watch answers the box; the process ends once the (last) window is painted.
 #include "firstpaint.h"
 #include "pages.h"
-#include "peakmemory.h"
+#include "childreport.h"
 #include "plainwindow.h"
 
 #include <QApplication>
@@ -52,7 +52,10 @@ int main(int argc, char *argv[])
     const bool tour = std::strcmp(mode, "--all") == 0;
     PaintWatch watch([&](QWidget &) {
         if (!tour)
-            QTimer::singleShot(0, &app, [] { reportPeakMemoryAndEnd(); });
+            QTimer::singleShot(0, &app, [] {
+                reportShown();
+                reportPeakMemoryAndEnd();
+            });
     });
     QMessageBox box;
     box.setWindowTitle(QStringLiteral("Dravelin"));

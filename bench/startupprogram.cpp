@@ -6,7 +6,7 @@
 #include "fonts.h"
 #include "navigation.h"
 #include "pages.h"
-#include "peakmemory.h"
+#include "childreport.h"
 #include "program.h"
 #include "window.h"
 
@@ -48,8 +48,10 @@ int main(int argc, char *argv[])
         if (menuShown)
             return;
         menuShown = true;
-        // Ends after the painting in progress; the process's teardown is no part of start-up.
+        // The menu counts as shown once the painting in progress is done; the process's
+        // teardown is no part of start-up.
         QTimer::singleShot(0, &app, [&] {
+            reportShown();
             if (openAll)
                 openEveryWindow(program);
             reportPeakMemoryAndEnd();

@@ -7,6 +7,12 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +87,44 @@ TEST(Walkthrough, EveryNavigationButtonLeadsToItsTargetAndBack)
     }
     for (const WindowKind &kind : allWindowKinds())
         EXPECT_EQ(program->buildCount(QString::fromUtf8(kind.description.name)), 1) << kind.description.name;
+}
+
+// What the window shows on the screen, once its backing store has been drawn at its size.
+QImage onScreen(Window &window)
+{
+    const bool drawn = waitFor([&] {
+        const QBackingStore *store = window.backingStore();
+        return store && store->size() == window.size();
+    });
+    if (!drawn)
+        return {};
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// A hidden window gives back its pixels and draws itself afresh when it comes back; a page
+// then looks exactly as it was left (the menu's clock has moved on, so only its store is checked).
+TEST(Walkthrough, HiddenWindowsHoldNoPixelsAndComeBackAsTheyWereLeft)
+{
+    const FailOnRuntimeError fatalErrors;
+    const auto program = startProgram();
+    std::map<QString, QImage> firstLook;
+    for (int round = 1; round <= 2; ++round) {
+        for (const Step &step : walk) {
+            SCOPED_TRACE(std::string(step.window) + " " + step.button + " round " + std::to_string(round));
+            Window &own = program->window(QString::fromUtf8(step.window));
+            Window &target = program->window(QString::fromUtf8(step.target));
+            own.control<CommandButton>(QString::fromUtf8(step.button)).click();
+            ASSERT_TRUE(waitFor([&] { return target.isVisible(); }));
+            EXPECT_TRUE(own.backingStore()->size().isEmpty());
+            const QImage shown = onScreen(target);
+            ASSERT_FALSE(shown.isNull());
+            if (target.kindName() == QString::fromUtf8(Program::StartWindow))
+                continue;
+            const auto [earlier, first] = firstLook.try_emplace(target.kindName(), shown);
+            if (!first)
+                EXPECT_EQ(shown, earlier->second);
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "controls.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPainter>
@@ -183,6 +184,10 @@ void Window::showWindow()
 void Window::hideWindow()
 {
     hide();
+    // A hidden window keeps its controls and state but not its pixels: the backing store
+    // (about 2 MiB for a page) is given back and drawn afresh when the window comes back.
+    if (QBackingStore *store = backingStore())
+        store->resize(QSize());
 }
 
 void Window::resizeClient(Twips width, Twips height)

@@ -1,8 +1,16 @@
-#include "peakmemory.h"
+#include "childreport.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+
+void reportShown()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("shown-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}
 
 void reportPeakMemoryAndEnd()
 {
