@@ -115,7 +115,8 @@ TEST(Walkthrough, HiddenWindowsHoldNoPixelsAndComeBackAsTheyWereLeft)
             Window &target = program->window(QString::fromUtf8(step.target));
             own.control<CommandButton>(QString::fromUtf8(step.button)).click();
             ASSERT_TRUE(waitFor([&] { return target.isVisible(); }));
-            EXPECT_TRUE(own.backingStore()->size().isEmpty());
+            // Empty, not invalid: xcb would read an invalid size as 65535 by 65535 pixels.
+            EXPECT_EQ(own.backingStore()->size(), QSize(0, 0));
             const QImage shown = onScreen(target);
             ASSERT_FALSE(shown.isNull());
             if (target.kindName() == QString::fromUtf8(Program::StartWindow))

@@ -187,7 +187,7 @@ void Window::hideWindow()
     // A hidden window keeps its controls and state but not its pixels: the backing store
     // (about 2 MiB for a page) is given back and drawn afresh when the window comes back.
     if (QBackingStore *store = backingStore())
-        store->resize(QSize());
+        store->resize(QSize(0, 0));
 }
 
 void Window::resizeClient(Twips width, Twips height)

@@ -11,10 +11,11 @@ for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$displayfile")"
 rm -f "$displayfile"
 app=
+applog=$(mktemp)
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
-    rm -f "$xvfblog"
+    rm -f "$xvfblog" "$applog"
 }
 trap cleanup EXIT
 
@@ -26,7 +27,7 @@ fail() {
 start_program() {
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY does not answer: $(cat "$xvfblog")"
-    QT_QPA_PLATFORM=xcb "$1" &
+    QT_QPA_PLATFORM=xcb "$1" 2>"$applog" &
     app=$!
 }
 
@@ -44,14 +45,16 @@ expect_size() {
     [ "$width" = "$3" ] && [ "$height" = "$4" ] || fail "$2 has a client area of ${width}x${height}, not $3x$4"
 }
 
-# After the goodbye box: the program must end by itself, with status 0, within three seconds.
+# After the goodbye box: the program must end by itself, with status 0, within three seconds,
+# having written nothing to stderr but Qt's note on the missing runtime directory.
 expect_exit_zero() {
     local status
     for _ in $(seq 30); do
         if ! kill -0 "$app" 2>/dev/null; then
             wait "$app" && status=0 || status=$?
             app=
-            [ "$status" = 0 ] || fail "the program exited with status $status"
+            [ "$status" = 0 ] || fail "the program exited with status $status: $(cat "$applog")"
+            ! grep -v -q "XDG_RUNTIME_DIR not set" "$applog" || fail "the program wrote to stderr: $(cat "$applog")"
             echo "1 passed, 0 failed"
             exit 0
         fi
