@@ -2,6 +2,9 @@
 
 // What a measured child process tells the parent on its standard output.
 
+// The monotonic clock in nanoseconds, which parent and child read alike.
+long long monotonicNs();
+
 // Prints "shown-ns N", the monotonic clock's time now: the parent, which read the same clock
 // just before it spawned the child, takes the start-up time from it.
 void reportShown();

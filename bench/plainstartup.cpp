@@ -3,9 +3,9 @@
 // menu's controls as plain widgets in the same fonts; with --all every window of the program
 // is built of plain widgets, shown once and hidden again, as the program's page tour does.
 // The same watch answers the box; the process ends once the (last) window is painted.
+#include "childreport.h"
 #include "firstpaint.h"
 #include "pages.h"
-#include "childreport.h"
 #include "plainwindow.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+#include "childreport.h"
 #include "figures.h"
 #include "pages.h"
 #include "plainwindow.h"
@@ -8,7 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,16 +22,9 @@ constexpr double StartupTarget = 1.3;
 constexpr double MemoryFactor = 1.5;
 
 struct ProcessRun {
-    double shownNs = 0;  // from just before the spawn to the child's report that it is shown
+    std::optional<double> shownNs;  // from just before the spawn to the child's report that it is shown
     long peakKilobytes = 0;
 };
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // Starts a program and waits for its end; the program reports when its window was shown and
 // its own peak resident memory.
@@ -63,15 +57,16 @@ ProcessRun runProcess(const char *path, const char *argument = nullptr)
     for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;)
         text.append(buffer, static_cast<std::size_t>(n));
     close(output[0]);
-    long long shown = 0;
     long peak = 0;
     const std::size_t shownAt = text.find("shown-ns ");
     const std::size_t peakAt = text.find("peak-kib ");
     if (!ended || peakAt == std::string::npos || std::sscanf(text.c_str() + peakAt, "peak-kib %ld", &peak) != 1)
         throw std::runtime_error(std::string(path) + " did not end cleanly");
-    if (shownAt != std::string::npos)
-        std::sscanf(text.c_str() + shownAt, "shown-ns %lld", &shown);
-    return {static_cast<double>(shown - started), peak};
+    ProcessRun run{.peakKilobytes = peak};
+    long long shown = 0;
+    if (shownAt != std::string::npos && std::sscanf(text.c_str() + shownAt, "shown-ns %lld", &shown) == 1)
+        run.shownNs = static_cast<double>(shown - started);
+    return run;
 }
 
 long medianPeak(const Settings &settings, const char *path, const char *argument)
@@ -101,7 +96,12 @@ qint64 programPictureBytes()
 void addProcessFigures(const Settings &settings, Table &table)
 {
     const auto shown = [](const char *path, const char *argument) {
-        return [path, argument] { return runProcess(path, argument).shownNs; };
+        return [path, argument] {
+            const std::optional<double> shownNs = runProcess(path, argument).shownNs;
+            if (!shownNs)
+                throw std::runtime_error(std::string(path) + " did not report its window shown");
+            return *shownNs;
+        };
     };
     // The plain program does the same minimum: the welcome box, then the main menu's window
     // with its controls as plain widgets, in the same fonts.

@@ -2,11 +2,11 @@
 // box and ends the process once the main menu is painted. With --open-all it first opens
 // every window once, as a user going through the pages, so the parent can read the peak
 // resident memory.
+#include "childreport.h"
 #include "firstpaint.h"
 #include "fonts.h"
 #include "navigation.h"
 #include "pages.h"
-#include "childreport.h"
 #include "program.h"
 #include "window.h"
 
