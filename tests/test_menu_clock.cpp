@@ -51,9 +51,10 @@ TEST(MenuClock, TickWritesPrefixCurrentDateAndTimeAndSuffix)
     ASSERT_TRUE(caption.endsWith(clockSuffix)) << caption.toStdString();
     const QString dateTime =
         caption.mid(clockPrefix.size(), caption.size() - clockPrefix.size() - clockSuffix.size());
-    const QLocale locale = QLocale::system();
-    EXPECT_TRUE(dateTime.startsWith(locale.toString(QDate::currentDate(), QLocale::ShortFormat)))
-        << "the user's short date first: " << dateTime.toStdString();
+    // Every locale's short date has at least the year's last two digits; the date's form in each
+    // locale is checked by the clock text's own table.
+    EXPECT_TRUE(dateTime.contains(QString::number(QDate::currentDate().year() % 100).rightJustified(2, u'0')))
+        << "the current year: " << dateTime.toStdString();
     const QTime now = QTime::currentTime();
     const int shown = secondsOnTheDial(dateTime);
     ASSERT_GE(shown, 0) << "a time with seconds: " << dateTime.toStdString();
@@ -89,6 +90,33 @@ TEST(MenuClock, ClockTextWiderThanTheLineBreaksOntoACutOffSecondLine)
     EXPECT_TRUE(lines[0].text.startsWith(clockPrefix));
     EXPECT_GT(lines[1].y + lines[1].height, widget.innerRect().height()) << "the second line is cut off";
     EXPECT_LE(lines[0].width, widget.innerRect().width());
+}
+
+// On a Traditional Chinese desktop (LANG=zh_TW.UTF-8, the program's readers' own) the clock line
+// reads like "2026/12/31 下午4:20:48": the date, then the day period on a twelve-hour dial.
+// CTest runs this in that locale; it says nothing in any other.
+TEST(MenuClockInTheUsersLocale, TraditionalChineseDesktop)
+{
+    if (QLocale::system().name() != QLatin1String("zh_TW"))
+        GTEST_SKIP() << "the desktop's locale is " << QLocale::system().name().toStdString();
+    auto program = startProgram();
+    const QDateTime before = QDateTime::currentDateTime();
+    program->window(QString::fromUtf8(Program::StartWindow)).control<Timer>(QStringLiteral("Timer1")).tick();
+    const QString caption = clockLine(*program).caption();
+
+    static const QRegularExpression form(QString::fromUtf8("^》　現在時間 \\. \\. \\. "
+                                                          "(\\d{4})/(\\d{1,2})/(\\d{1,2}) "
+                                                          "(上午|下午)(\\d{1,2}):(\\d{2}):(\\d{2})　《$"));
+    const QRegularExpressionMatch match = form.match(caption);
+    ASSERT_TRUE(match.hasMatch()) << caption.toStdString();
+    const int hour = match.captured(5).toInt();
+    ASSERT_TRUE(hour >= 1 && hour <= 12) << "a twelve-hour dial: " << caption.toStdString();
+    const bool afternoon = match.captured(4) == QString::fromUtf8("下午");
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const QTime time(hour % 12 + (afternoon ? 12 : 0), match.captured(6).toInt(), match.captured(7).toInt());
+    const QDateTime shown(date, time);
+    const qint64 apart = before.secsTo(shown);
+    EXPECT_TRUE(apart >= -1 && apart <= 2) << "the current date and time: " << caption.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "mainmenu.h"
 
+#include "clocktext.h"
 #include "controls.h"
 #include "window.h"
 
@@ -52,17 +53,6 @@ const WindowDescription menuDescription{
 const QString clockPrefix = QStringLiteral("》　現在時間 . . . ");
 const QString clockSuffix = QStringLiteral("　《");
 
-// The user's short date followed by the time with seconds, without a time zone.
-QString dateTimeText(const QDateTime &now)
-{
-    const QLocale locale = QLocale::system();
-    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
-    if (!timeFormat.contains(QLatin1String("ss")))
-        timeFormat.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
-    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(now.time(), timeFormat);
-}
-
 void showWelcome(Program &program)
 {
     program.messageBox(QStringLiteral("Ostrapen專題報告:Dravelin"), MessageButtons::Ok, MessageIcon::None);
@@ -71,7 +61,7 @@ void showWelcome(Program &program)
 void updateClock(Window &menu)
 {
     menu.control<Label>(QStringLiteral("Label6"))
-        .setCaption(clockPrefix + dateTimeText(QDateTime::currentDateTime()) + clockSuffix);
+        .setCaption(clockPrefix + clockDateTime(QDateTime::currentDateTime(), QLocale::system()) + clockSuffix);
 }
 
 void confirmExit(Window &menu, Program &program)
