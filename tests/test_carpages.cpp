@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -29,12 +30,14 @@ struct SheetCase {
     std::vector<int> withoutTabs;  // line numbers from 1
     std::vector<int> withoutBlank; // data lines with no blank between the colon and the second tab
     std::size_t valueColumns; // the tab stops the values reach
+    std::vector<int> valueOnTheNextLine; // data lines whose value is too wide to stand after its tabs
 };
 
 const SheetCase sheets[] = {
-    {"Form5", "Command1", "F355", "Command2", "Form5", "Label5", 14, 323, 24, 10, {1, 13}, {2, 8, 9, 10, 11, 12, 14}, 2},
-    {"Form6", "Command7", "Form1", "Command2", "Form6", "Label3", 26, 424, 44, 26, {1, 11, 20, 23}, {2}, 2},
-    {"Form7", "Command8", "MotoRex", "Command2", "Form7", "Label3", 21, 517, 36, 48, {1, 8, 15}, {2}, 2},
+    {"Form5", "Command1", "F355", "Command2", "Form5", "Label5", 14, 323, 24, 10, {1, 13}, {2, 8, 9, 10, 11, 12, 14}, 2,
+     {12}},
+    {"Form6", "Command7", "Form1", "Command2", "Form6", "Label3", 26, 424, 44, 26, {1, 11, 20, 23}, {2}, 2, {}},
+    {"Form7", "Command8", "MotoRex", "Command2", "Form7", "Label3", 21, 517, 36, 48, {1, 8, 15}, {2}, 2, {}},
 };
 
 void PrintTo(const SheetCase &row, std::ostream *out) { *out << row.name; }
@@ -80,6 +83,19 @@ TEST_P(SheetTest, LinesAreLabelTabColonTabValue)
     }
 }
 
+// The laid-out line that ends with the tab before the value of a data line, whose value then
+// starts the next laid-out line; none when the value stands after its tab.
+std::optional<std::size_t> valueBrokenOff(Label &label, const QString &dataLine)
+{
+    const QString upToValue = dataLine.left(dataLine.lastIndexOf(QLatin1Char('\t')) + 1);
+    const auto &laidOut = static_cast<LabelWidget *>(label.widget())->layout().lines();
+    for (std::size_t k = 0; k + 1 < laidOut.size(); ++k) {
+        if (laidOut[k].text == upToValue)
+            return k;
+    }
+    return std::nullopt;
+}
+
 // Finds where a data line's value starts on the screen: the window is grabbed with the
 // value and without it, and the leftmost ink that differs on that line, less the first
 // character's bearing, is the value's origin.
@@ -93,7 +109,7 @@ std::vector<double> valueStarts(Window &window, Label &label)
     std::vector<double> starts;
     for (int i = 0; i < lines.size(); ++i) {
         const qsizetype tab = lines[i].lastIndexOf(QLatin1Char('\t'));
-        if (tab < 0)
+        if (tab < 0 || valueBrokenOff(label, lines[i]))
             continue;
         QStringList shortened = lines;
         shortened[i] = lines[i].left(tab + 1);
@@ -137,6 +153,28 @@ TEST_P(SheetTest, ValuesStartOnTheTabStopsOnTheScreen)
         columns.insert(column);
     }
     EXPECT_EQ(columns.size(), sheet.valueColumns) << ::testing::PrintToString(starts);
+}
+
+// A line may end after a tab but not between the value's figures and the Chinese characters
+// around them, so a value wider than what is left after its tabs starts the next line, at the
+// label's left edge, and keeps the rest of its line whole.
+TEST_P(SheetTest, ValueTooWideForItsLineStartsTheNextLine)
+{
+    const SheetCase &sheet = GetParam();
+    Label &label = sheetLabel(openSheet());
+    const QStringList lines = label.caption().split(LineBreak);
+    const auto &laidOut = static_cast<LabelWidget *>(label.widget())->layout().lines();
+    for (int number = 1; number <= sheet.lines; ++number) {
+        SCOPED_TRACE(number);
+        const QString &line = lines[number - 1];
+        const std::optional<std::size_t> broken = valueBrokenOff(label, line);
+        ASSERT_EQ(broken.has_value(), contains(sheet.valueOnTheNextLine, number));
+        if (!broken)
+            continue;
+        const LaidOutLine &next = laidOut[*broken + 1];
+        EXPECT_EQ(next.text, line.mid(line.lastIndexOf(QLatin1Char('\t')) + 1));
+        EXPECT_EQ(next.x, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CarSheets, SheetTest, ::testing::ValuesIn(sheets), caseName<SheetCase>);

@@ -76,8 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BrokenLinesAfterACrLf", "標題\r\n一二三四五", "一二三", lines({"標題", "一二三", "四五"})},
         LineCase{"HyphenIsNoBreak", "ab E-CE9A", "ab E-C", lines({"ab ", "E-CE9A"})},
         LineCase{"SlashIsNoBreak", "ab km/h", "ab km/", lines({"ab ", "km/h"})},
-        LineCase{"BreaksBetweenAsciiAndChinese", "ab/cd一二", "ab/cd", lines({"ab/cd", "一二"})},
-        LineCase{"ChineseAfterAsciiBreaks", "ABC一二", "ABC一", lines({"ABC一", "二"})},
+        // A Chinese character and the ASCII character beside it stay on one line.
+        LineCase{"NoBreakBetweenAsciiAndTheChineseAfterIt", "ab/cd一二", "ab/cd", lines({"ab/cd一", "二"})},
+        LineCase{"BreaksBetweenTheChineseAfterAscii", "ABC一二", "ABC一", lines({"ABC一", "二"})},
+        LineCase{"NoBreakBeforeAFigureAfterChinese", "最大馬力280ps", "最大馬力", lines({"最大馬", "力280ps"})},
+        LineCase{"NoBreakAfterAFigureBeforeChinese", "km/h=4.7秒", "km/h=4.7", lines({"km/h=4.7秒"})},
+        LineCase{"NoBreakAfterAFullWidthMarkBeforeAscii", "價格、Price", "價格、", lines({"價格", "、Price"})},
+        LineCase{"BreaksAtABlankBetweenChineseAndAscii", "馬力 280ps", "馬力", lines({"馬力 ", "280ps"})},
         // A run with nowhere to break stays on its line and is cut at the right edge.
         LineCase{"WordWiderThanTheLabelIsNotBroken", "ABCDEFGHIJKLMNOP QR", "ABCD", lines({"ABCDEFGHIJKLMNOP ", "QR"})}),
     cases::ByName());

@@ -15,9 +15,16 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-// Where a line may end: after a run of blanks, or before or after a Chinese character, as a
-// double-byte character stands on its own; never inside a run of ASCII letters, digits and
-// marks (Qt would break after its hyphens and slashes). The end of the text is the last.
+// A Chinese character is any that takes two bytes in code page 950: ideographs and
+// full-width marks alike. Every character of the program's texts is in that code page.
+bool isChinese(QChar c)
+{
+    return c.unicode() > 0x7F;
+}
+
+// Where a line may end: after a run of blanks, or between two Chinese characters; never
+// between a Chinese and an ASCII character, nor inside a run of ASCII characters (Qt would
+// break after its hyphens and slashes). The end of the text is the last.
 std::vector<qsizetype> lineEnds(const QString &text)
 {
     std::vector<qsizetype> ends;
@@ -25,8 +32,8 @@ std::vector<qsizetype> lineEnds(const QString &text)
         const QChar before = text[i - 1];
         const QChar after = text[i];
         const bool afterBlanks = isBlank(before) && !isBlank(after);
-        const bool nextToChinese = (before.unicode() > 0x7F || after.unicode() > 0x7F) && !after.isLowSurrogate();
-        if (afterBlanks || nextToChinese)
+        const bool betweenChinese = isChinese(before) && isChinese(after) && !after.isLowSurrogate();
+        if (afterBlanks || betweenChinese)
             ends.push_back(i);
     }
     ends.push_back(text.size());
