@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -73,12 +74,18 @@ QString answerBox(const QString &word)
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return QStringLiteral("no message box is open");
-    if (word == QLatin1String("Close")) {
-        box->close();
-        return {};
-    }
-    if (word == QLatin1String("Escape")) {
-        sendKey(*box, {Qt::Key_Escape, Qt::NoModifier});
+    if (word == QLatin1String("Close") || word == QLatin1String("Escape")) {
+        // Only Yes or No answers a question; a box with OK closes by either.
+        const bool question = box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
+        const QPointer<QMessageBox> answered(box);
+        if (word == QLatin1String("Close"))
+            box->close();
+        else
+            sendKey(*box, {Qt::Key_Escape, Qt::NoModifier});
+        const bool open = answered && answered->isVisible();
+        if (open != question)
+            return QStringLiteral("%1 %2 the message box \"%3\"")
+                .arg(word, open ? QStringLiteral("left open") : QStringLiteral("closed"), box->text());
         return {};
     }
     const std::map<QString, QMessageBox::StandardButton> buttons{{QStringLiteral("Yes"), QMessageBox::Yes},

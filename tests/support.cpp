@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-MessageBoxAnswerer::MessageBoxAnswerer(std::initializer_list<QMessageBox::StandardButton> answers)
-    : m_answers(answers), m_timer(std::make_unique<QTimer>())
+MessageBoxAnswerer::MessageBoxAnswerer(std::vector<QMessageBox::StandardButton> answers)
+    : m_answers(std::move(answers)), m_timer(std::make_unique<QTimer>())
 {
     m_timer->setInterval(5);
     QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] { poll(); });

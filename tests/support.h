@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ inline constexpr QMessageBox::StandardButton CloseByTitleBar = QMessageBox::Esca
 // (pass QMessageBox::NoButton to press Escape, PressEnter or CloseByTitleBar for those).
 class MessageBoxAnswerer {
 public:
-    explicit MessageBoxAnswerer(std::initializer_list<QMessageBox::StandardButton> answers);
+    explicit MessageBoxAnswerer(std::vector<QMessageBox::StandardButton> answers);
     ~MessageBoxAnswerer();
     const std::vector<SeenMessageBox> &seen() const { return m_seen; }
     bool allAnswered() const { return m_next == m_answers.size(); }

@@ -63,10 +63,11 @@ struct ScriptedRun {
 };
 
 const ScriptedRun scriptedRuns[] = {
-    {"ExitQuestionAnsweredNoThenEscape",
+    {"ExitQuestionAnsweredNoThenKeptOpenByEscapeAndClose",
      "click 主題單 Command2; answer No; answer Ok; close 主題單; answer Escape; answer Close"},
     {"EnterOnTheMenuAsksToLeave",
-     "key 主題單 Return; answer No; answer Ok; key 主題單 Space; answer Escape; answer Ok"},
+     "key 主題單 Return; answer No; answer Escape; key 主題單 Space; answer Escape; answer Close; answer No; "
+     "answer Close"},
     {"TabThenEnterOpensEvo3", "key 主題單 Tab; key 主題單 Return; key EVO3 Return"},
     {"Evo3DraggedThenShrunkToNothing", "click 主題單 Command3; drag EVO3 VScroll1 100 700 755; resize EVO3 0 0; resize "
                                        "EVO3 11970 9690; minimise EVO3; arrow EVO3 VScroll1 +1; click EVO3 Command1"},

@@ -24,7 +24,7 @@ enum class Trigger { Click, Enter, TitleBarClose };
 struct ExitCase {
     const char *name;
     Trigger trigger;
-    QMessageBox::StandardButton answer; // NoButton: Escape
+    std::vector<QMessageBox::StandardButton> answers; // NoButton: Escape
     std::vector<SeenMessageBox> boxes;
     bool ends;
 };
@@ -32,7 +32,8 @@ struct ExitCase {
 class ConfirmExitTest : public ::testing::TestWithParam<ExitCase> {};
 
 // The question box, then the goodbye box and the end on Yes, or the thank-you box and the
-// menu again on any other answer; the title bar's close button asks the same.
+// menu again on No; the title bar's close button asks the same. Escape and the question's own
+// close button leave the question open; the boxes with OK close by any of them.
 TEST_P(ConfirmExitTest, AnswerDecidesBetweenEndingAndGoingOn)
 {
     const ExitCase &row = GetParam();
@@ -42,9 +43,13 @@ TEST_P(ConfirmExitTest, AnswerDecidesBetweenEndingAndGoingOn)
     bool ended = false;
     program->setEndHandler([&] { ended = true; });
     std::vector<bool> endedWhileOpen;
+    std::vector<const QMessageBox *> opened;
 
-    MessageBoxAnswerer answerer({row.answer, QMessageBox::Ok});
-    answerer.setInspector([&](QMessageBox &) { endedWhileOpen.push_back(ended); });
+    MessageBoxAnswerer answerer(row.answers);
+    answerer.setInspector([&](QMessageBox &box) {
+        endedWhileOpen.push_back(ended);
+        opened.push_back(&box);
+    });
     switch (row.trigger) {
     case Trigger::Click:
         menu.control<CommandButton>(QStringLiteral("Command2")).click();
@@ -60,6 +65,7 @@ TEST_P(ConfirmExitTest, AnswerDecidesBetweenEndingAndGoingOn)
     }
     }
 
+    EXPECT_TRUE(answerer.allAnswered());
     ASSERT_EQ(answerer.seen().size(), row.boxes.size());
     for (std::size_t i = 0; i < row.boxes.size(); ++i) {
         const SeenMessageBox &seen = answerer.seen()[i];
@@ -70,6 +76,8 @@ TEST_P(ConfirmExitTest, AnswerDecidesBetweenEndingAndGoingOn)
         EXPECT_EQ(seen.buttons, expected.buttons) << "box " << i;
         if (expected.defaultButton != QMessageBox::NoButton)
             EXPECT_EQ(seen.defaultButton, expected.defaultButton) << "box " << i;
+        if (i > 0 && seen.text == answerer.seen()[i - 1].text)
+            EXPECT_EQ(opened[i], opened[i - 1]) << "box " << i << " is the same box, still open";
     }
     EXPECT_EQ(endedWhileOpen, std::vector<bool>(row.boxes.size(), false))
         << "the end comes after the last box";
@@ -80,20 +88,29 @@ TEST_P(ConfirmExitTest, AnswerDecidesBetweenEndingAndGoingOn)
     }
 }
 
+constexpr auto Escape = QMessageBox::NoButton;
+constexpr auto Yes = QMessageBox::Yes;
+constexpr auto No = QMessageBox::No;
+constexpr auto Ok = QMessageBox::Ok;
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, ConfirmExitTest,
     ::testing::Values(
-        ExitCase{"ClickYes", Trigger::Click, QMessageBox::Yes, {questionBox, goodbyeBox}, true},
-        ExitCase{"ClickNo", Trigger::Click, QMessageBox::No, {questionBox, thankYouBox}, false},
-        ExitCase{"ClickEnterIsYes", Trigger::Click, PressEnter, {questionBox, goodbyeBox}, true},
-        ExitCase{
-            "ClickTitleBarCloseIsNo", Trigger::Click, CloseByTitleBar, {questionBox, thankYouBox}, false},
-        ExitCase{"ClickEscapeIsNo", Trigger::Click, QMessageBox::NoButton, {questionBox, thankYouBox}, false},
-        ExitCase{"EnterThenEnterEnds", Trigger::Enter, PressEnter, {questionBox, goodbyeBox}, true},
-        ExitCase{
-            "TitleBarCloseYes", Trigger::TitleBarClose, QMessageBox::Yes, {questionBox, goodbyeBox}, true},
-        ExitCase{
-            "TitleBarCloseNo", Trigger::TitleBarClose, QMessageBox::No, {questionBox, thankYouBox}, false}),
+        ExitCase{"ClickYes", Trigger::Click, {Yes, Ok}, {questionBox, goodbyeBox}, true},
+        ExitCase{"ClickNo", Trigger::Click, {No, Ok}, {questionBox, thankYouBox}, false},
+        ExitCase{"ClickEnterIsYes", Trigger::Click, {PressEnter, Ok}, {questionBox, goodbyeBox}, true},
+        ExitCase{"ClickTitleBarCloseKeepsTheQuestion", Trigger::Click, {CloseByTitleBar, No, Ok},
+                 {questionBox, questionBox, thankYouBox}, false},
+        ExitCase{"ClickEscapeKeepsTheQuestion", Trigger::Click, {Escape, Yes, Ok},
+                 {questionBox, questionBox, goodbyeBox}, true},
+        ExitCase{"EscapeAndCloseThenEnterIsYes", Trigger::Click, {Escape, CloseByTitleBar, PressEnter, Ok},
+                 {questionBox, questionBox, questionBox, goodbyeBox}, true},
+        ExitCase{"EscapeClosesTheThankYouBox", Trigger::Click, {No, Escape}, {questionBox, thankYouBox}, false},
+        ExitCase{"TitleBarCloseClosesTheGoodbyeBox", Trigger::Click, {Yes, CloseByTitleBar},
+                 {questionBox, goodbyeBox}, true},
+        ExitCase{"EnterThenEnterEnds", Trigger::Enter, {PressEnter, Ok}, {questionBox, goodbyeBox}, true},
+        ExitCase{"TitleBarCloseYes", Trigger::TitleBarClose, {Yes, Ok}, {questionBox, goodbyeBox}, true},
+        ExitCase{"TitleBarCloseNo", Trigger::TitleBarClose, {No, Ok}, {questionBox, thankYouBox}, false}),
     cases::ByName());
 
 } // namespace

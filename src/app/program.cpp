@@ -5,7 +5,39 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
+
+namespace {
+
+// A message box. A question is answered only by one of its buttons: Escape, the close button
+// of its title bar and Alt+F4 leave it open, while Enter still presses the focused button.
+class MessageBox : public QMessageBox {
+public:
+    explicit MessageBox(bool answeredByButtonsOnly) : m_answeredByButtonsOnly(answeredByButtonsOnly) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (m_answeredByButtonsOnly && event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (m_answeredByButtonsOnly) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_answeredByButtonsOnly;
+};
+
+} // namespace
 
 Program::Program(std::vector<WindowKind> kinds, std::span<const NavigationButton> navigation)
     : m_kinds(std::move(kinds)), m_navigation(navigation)
@@ -71,7 +103,7 @@ void Program::switchPage(Window &own, const QString &target)
 
 int Program::messageBox(const QString &text, MessageButtons buttons, MessageIcon icon, const QString &title)
 {
-    QMessageBox box;
+    MessageBox box(buttons == MessageButtons::YesNo);
     box.setWindowTitle(title.isNull() ? QString::fromUtf8(ApplicationTitle) : title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a real X display: the welcome box comes first and alone, then the menu with its
-# title and client size; Enter opens the exit question, Yes and OK end the program with status 0.
+# title and client size; Enter opens the exit question, which Escape leaves open, and Yes and OK end the
+# program with status 0.
 # Usage: menu.sh PATH_TO_DRAVELIN [SCREENSHOT_DIR]
 set -euo pipefail
 program=$1
@@ -39,6 +40,11 @@ shot menu
 press "$menu" Return
 question=$(wait_window "謝謝您ㄉ光臨") || fail "Enter on the menu did not open the exit question"
 shot question
+# Only Yes or No answers the question: Escape leaves it open, and no other box comes.
+press "$question" Escape
+sleep 0.5
+visible "謝謝您ㄉ光臨" || fail "Escape closed the exit question"
+visible "返回" && fail "Escape answered the exit question with No"
 press "$question" Return
 goodbye=$(wait_window "結束") || fail "Yes did not show the goodbye box"
 press "$goodbye" Return
