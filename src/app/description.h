@@ -41,8 +41,9 @@ struct ControlDescription {
     const char *caption = nullptr;     // UTF-8, exactly as shown; \r\n and \t are kept
     const char *captionAsset = nullptr; // resource path of a prose text, instead of caption
     std::optional<FontDescription> font; // none: the window font
-    std::optional<Colour> backColor;   // none: the kind's default
+    std::optional<Colour> backColor;   // none: the kind's default; a command button never shows it
     std::optional<Colour> foreColor;
+    std::optional<Colour> maskColor;   // command buttons: stored, never shown
     Alignment alignment = Alignment::Left;
     int borderStyle = 0;               // labels: 1 adds a single sunken border
     const char *picture = nullptr;     // resource path (JPEG, BMP or placeable metafile)

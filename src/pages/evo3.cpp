@@ -18,7 +18,7 @@ const WindowDescription &evo3Description()
         {.kind = ControlKind::VScrollBar, .name = "VScroll1", .left = 4800, .top = 0, .width = 375,
          .height = 1815, .tabIndex = 1},
         {.kind = ControlKind::CommandButton, .name = "Command1", .left = 8520, .top = 8640, .width = 2175,
-         .height = 735, .tabIndex = 0, .caption = "主題單"},
+         .height = 735, .tabIndex = 0, .caption = "主題單", .backColor = 0x0000FFFF},
         {.kind = ControlKind::Label, .name = "Label3", .left = 960, .top = 4440, .width = 3495,
          .height = 5655, .tabIndex = 9,
          .caption = "車型：E-CE9A\r\n"

@@ -18,7 +18,8 @@ const WindowDescription &evo4Description()
         {.kind = ControlKind::VScrollBar, .name = "VScroll1", .left = 4560, .top = 0, .width = 375,
          .height = 1815, .tabIndex = 1},
         {.kind = ControlKind::CommandButton, .name = "Command1", .left = 9360, .top = 4920, .width = 2175,
-         .height = 855, .tabIndex = 0, .caption = "回主題單", .font = FontDescription{14.25}},
+         .height = 855, .tabIndex = 0, .caption = "回主題單", .font = FontDescription{14.25},
+         .backColor = 0x00FF00FF},
         {.kind = ControlKind::Label, .name = "Label3", .left = 6480, .top = 1200, .width = 2535,
          .height = 9255, .tabIndex = 10,
          .caption = "車型：E-CN9A\r\n"

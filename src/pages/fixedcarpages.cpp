@@ -10,7 +10,7 @@ const WindowDescription &form2Description()
     static constexpr Colour letters = SystemColour::WindowText;
     static const ControlDescription controls[] = {
         {.kind = ControlKind::CommandButton, .name = "Command1", .left = 7080, .top = 5640, .width = 2175,
-         .height = 735, .tabIndex = 3, .caption = "主題單"},
+         .height = 735, .tabIndex = 3, .caption = "主題單", .backColor = 0x0000FFFF},
         {.kind = ControlKind::Label, .name = "Label3", .left = 120, .top = 4560, .width = 5895, .height = 2535,
          .tabIndex = 2, .captionAsset = ":/prose/form2-label3.txt", .font = text, .backColor = back,
          .foreColor = letters},
