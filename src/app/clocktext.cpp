@@ -48,8 +48,10 @@ QString hourMinuteSeparator(const std::vector<FormatPiece> &pieces, std::vector<
 {
     const auto hours = std::find_if(std::make_reverse_iterator(minutes), pieces.crend(),
                                     [](const FormatPiece &piece) { return piece.is(u'h') || piece.is(u'H'); });
+    if (hours == pieces.crend())
+        return {};
     QString between;
-    for (auto piece = hours.base(); hours != pieces.crend() && piece != minutes; ++piece) {
+    for (auto piece = hours.base(); piece != minutes; ++piece) {
         if (piece->field)
             return {};
         between += piece->text;
