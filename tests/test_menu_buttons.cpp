@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -94,5 +97,29 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuFontTest,
                                            FontCase{"Command1", 37, true}, FontCase{"Label1", 29, false},
                                            FontCase{"Label6", 0, false}),
                          cases::ByName());
+
+// The window font, as on a Traditional Chinese desktop: Chinese characters in a Ming face,
+// Latin letters, digits, blanks and marks in a proportional serif face.
+TEST(WindowFont, ShowsChineseInMingAndLatinInAProportionalSerif)
+{
+    auto program = startProgram();
+    const QFont font = program->window(QString::fromUtf8(Program::StartWindow))
+                           .control(QStringLiteral("Label6"))
+                           .widget()
+                           ->font();
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 12);
+    const QString text = QStringLiteral("》　現在時間 . . . 12/28 下午11:58:59 PM");
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(i), 1);
+        ASSERT_EQ(runs.size(), 1) << "character " << i;
+        const QString expected = text[i].unicode() > 0x7F ? QStringLiteral("AR PL UMing TW")
+                                                           : QStringLiteral("Liberation Serif");
+        EXPECT_EQ(runs[0].rawFont().familyName(), expected) << "character " << i << " of " << text.toStdString();
+    }
+}
 
 } // namespace

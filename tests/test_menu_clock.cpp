@@ -1,3 +1,4 @@
+#include "clocktext.h"
 #include "controls.h"
 #include "program.h"
 #include "support.h"
@@ -15,6 +16,8 @@
 
 namespace {
 
+using cases::PrintTo;
+
 const QString storedClockText = QStringLiteral("》　現在時間系統傳送中  . . .　《");
 const QString clockPrefix = QStringLiteral("》　現在時間 . . . ");
 const QString clockSuffix = QStringLiteral("　《");
@@ -22,6 +25,29 @@ const QString clockSuffix = QStringLiteral("　《");
 Label &clockLine(Program &program)
 {
     return program.window(QString::fromUtf8(Program::StartWindow)).control<Label>(QStringLiteral("Label6"));
+}
+
+LabelWidget &clockLineWidget(Program &program)
+{
+    return static_cast<LabelWidget &>(*clockLine(program).widget());
+}
+
+// The whole of text on the clock line's one visible line, at the label's stored size.
+::testing::AssertionResult liesOnTheVisibleLine(Program &program, const QString &text)
+{
+    clockLine(program).setCaption(text);
+    const LabelWidget &widget = clockLineWidget(program);
+    const auto &lines = widget.layout().lines();
+    const QRect inner = widget.innerRect();
+    if (lines.size() > 1)
+        return ::testing::AssertionFailure() << lines.size() << " lines, the second starting at \""
+                                             << lines[1].text.toStdString() << "\"";
+    if (lines.empty() || lines[0].text != text)
+        return ::testing::AssertionFailure() << "the line is not the whole text";
+    if (lines[0].width > inner.width() || lines[0].y + lines[0].height > inner.height())
+        return ::testing::AssertionFailure() << "a line of " << lines[0].width << " x " << lines[0].height
+                                             << " px in " << inner.width() << " x " << inner.height();
+    return ::testing::AssertionSuccess();
 }
 
 // Seconds of the day of the time with seconds in text, on a twelve-hour dial.
@@ -84,12 +110,53 @@ TEST(MenuClock, ClockTextWiderThanTheLineBreaksOntoACutOffSecondLine)
     Label &label = clockLine(*program);
     label.setCaption(clockPrefix + QStringLiteral("2026/12/31 下午 11:59:59 一二三四五六七八九十") +
                      clockSuffix);
-    auto &widget = static_cast<LabelWidget &>(*label.widget());
+    const LabelWidget &widget = clockLineWidget(*program);
     const auto &lines = widget.layout().lines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_TRUE(lines[0].text.startsWith(clockPrefix));
     EXPECT_GT(lines[1].y + lines[1].height, widget.innerRect().height()) << "the second line is cut off";
     EXPECT_LE(lines[0].width, widget.innerRect().width());
+}
+
+struct WidestClockCase {
+    const char *name;
+    const char *locale;
+    const char *expected; // the date-time written out by hand
+};
+
+class WidestClockTextTest : public ::testing::TestWithParam<WidestClockCase> {};
+
+// A clock text as wide as it gets, with two-digit day, month and hour (28 December at 23:58:59,
+// 11:58:59 on a twelve-hour dial), lies whole on the clock line, the closing mark included, in
+// each locale's own form.
+TEST_P(WidestClockTextTest, WholeClockLineFitsOnTheLabelsOneLine)
+{
+    const WidestClockCase &row = GetParam();
+    const QString dateTime =
+        clockDateTime(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 59)), QLocale(QString::fromLatin1(row.locale)));
+    ASSERT_EQ(dateTime, QString::fromUtf8(row.expected));
+    auto program = startProgram();
+    EXPECT_TRUE(liesOnTheVisibleLine(*program, clockPrefix + dateTime + clockSuffix));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Locales, WidestClockTextTest,
+    ::testing::Values(
+        WidestClockCase{"TraditionalChineseTaiwan", "zh_TW", "2026/12/28 下午11:58:59"},
+        WidestClockCase{"TraditionalChineseHongKong", "zh_HK", "28/12/2026 下午11:58:59"},
+        WidestClockCase{"AmericanEnglish", "en_US", "12/28/26 11:58:59 PM"},
+        WidestClockCase{"C", "C", "28 Dec 2026 23:58:59"},
+        WidestClockCase{"German", "de_DE", "28.12.26 23:58:59"},
+        WidestClockCase{"Finnish", "fi_FI", "28.12.2026 23.58.59"},
+        WidestClockCase{"Japanese", "ja_JP", "2026/12/28 23:58:59"}),
+    cases::ByName());
+// clang-format on
+
+TEST(MenuClock, StoredTextLiesOnTheVisibleLine)
+{
+    auto program = startProgram();
+    EXPECT_TRUE(liesOnTheVisibleLine(*program, storedClockText));
 }
 
 // On a Traditional Chinese desktop (LANG=zh_TW.UTF-8, the program's readers' own) the clock line
@@ -103,6 +170,9 @@ TEST(MenuClockInTheUsersLocale, TraditionalChineseDesktop)
     const QDateTime before = QDateTime::currentDateTime();
     program->window(QString::fromUtf8(Program::StartWindow)).control<Timer>(QStringLiteral("Timer1")).tick();
     const QString caption = clockLine(*program).caption();
+    const auto &lines = clockLineWidget(*program).layout().lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].text, caption) << "the seconds and the closing mark on the visible line";
 
     static const QRegularExpression form(QString::fromUtf8("^》　現在時間 \\. \\. \\. "
                                                           "(\\d{4})/(\\d{1,2})/(\\d{1,2}) "
