@@ -16,7 +16,7 @@ run | test) ;;
 esac
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-cwtex-kai fonts-arphic-uming fonts-liberation2
-    fonts-dejavu-core xvfb xauth xdotool x11-utils)
+    fonts-dejavu-core qt6-translations-l10n xvfb xauth xdotool x11-utils)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -2,9 +2,11 @@
 #include "navigation.h"
 #include "pages.h"
 #include "program.h"
+#include "qttranslation.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 int main(int, char *argv[])
 {
@@ -14,6 +16,7 @@ int main(int, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/dravelin.ico")));
     installProgramFonts();
+    const auto qtTexts = installQtTranslation(QLocale::system());
     Program program(allWindowKinds(), navigationButtons());
     program.start();
     return app.exec();

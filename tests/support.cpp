@@ -46,6 +46,14 @@ void MessageBoxAnswerer::poll()
         QApplication::sendEvent(box, &enter);
     } else if (answer == CloseByTitleBar) {
         box->close();
+    } else if (answer == PressN) {
+        // A mnemonic clicks its button after a short animation; the box is answered once it closes.
+        QKeyEvent n(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+        QApplication::sendEvent(box, &n);
+        if (!waitFor([box] { return !box->isVisible(); }, 2000)) {
+            ADD_FAILURE() << "the letter N left the box \"" << box->text().toStdString() << "\" open";
+            box->done(QMessageBox::NoButton);
+        }
     } else if (auto *button = box->button(answer)) {
         button->click();
     } else {

@@ -22,13 +22,14 @@ struct SeenMessageBox {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
-// Answers that are no button of the box: the Enter key, which presses the default button, and
-// the title bar's close button.
+// Answers that are no button of the box: the Enter key, which presses the default button, the
+// title bar's close button, and the letter N without a modifier, the No button's mnemonic.
 inline constexpr QMessageBox::StandardButton PressEnter = QMessageBox::Default;
 inline constexpr QMessageBox::StandardButton CloseByTitleBar = QMessageBox::Escape;
+inline constexpr QMessageBox::StandardButton PressN = QMessageBox::FlagMask;
 
 // Answers the next message boxes that open, in order, each with its button
-// (pass QMessageBox::NoButton to press Escape, PressEnter or CloseByTitleBar for those).
+// (pass QMessageBox::NoButton to press Escape, PressEnter, CloseByTitleBar or PressN for those).
 class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(std::vector<QMessageBox::StandardButton> answers);

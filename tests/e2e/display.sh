@@ -27,7 +27,11 @@ fail() {
 start_program() {
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY does not answer: $(cat "$xvfblog")"
-    QT_QPA_PLATFORM=xcb "$1" 2>"$applog" &
+    # PROGRAM_LANGUAGE, where set, is the user's language for messages (LANGUAGE). The C library
+    # has no locale for it here, so the rest stays C.UTF-8, in which Xlib writes the windows'
+    # Chinese titles as the X tools read them.
+    env QT_QPA_PLATFORM=xcb ${PROGRAM_LANGUAGE:+LANGUAGE="$PROGRAM_LANGUAGE" LC_ALL=C.UTF-8} \
+        "$1" 2>"$applog" &
     app=$!
 }
 

@@ -3,9 +3,12 @@
 # title and client size; Enter opens the exit question, which Escape leaves open, and Yes and OK end the
 # program with status 0.
 # Usage: menu.sh PATH_TO_DRAVELIN [SCREENSHOT_DIR]
+# ANSWER_YES is the key that answers Yes: Return (the default button) unless it names another,
+# such as the mnemonic of Yes in the user's language.
 set -euo pipefail
 program=$1
 shots=${2:-}
+answer_yes=${ANSWER_YES:-Return}
 
 source "$(dirname "$0")/display.sh"
 
@@ -45,8 +48,8 @@ press "$question" Escape
 sleep 0.5
 visible "謝謝您ㄉ光臨" || fail "Escape closed the exit question"
 visible "返回" && fail "Escape answered the exit question with No"
-press "$question" Return
-goodbye=$(wait_window "結束") || fail "Yes did not show the goodbye box"
+press "$question" "$answer_yes"
+goodbye=$(wait_window "結束") || fail "$answer_yes did not answer the exit question with Yes"
 press "$goodbye" Return
 
 expect_exit_zero
